@@ -1,0 +1,62 @@
+// The kit's drawing services: GDI objects (pens, brushes, bitmaps, device
+// contexts) in one handle table, drawn by the kit's own rasteriser with
+// Win32's pixel coverage.  Numeric arguments are truncated toward zero.
+#pragma once
+
+#include <cstdint>
+
+#include "region.h"
+#include "surface.h"
+#include "types.h"
+
+namespace kit {
+
+enum class GdiKind { Pen, Brush, Bitmap, DC };
+
+// --- objects -------------------------------------------------------------
+// Style 0 is solid, the only style drawn; width 0 and 1 both draw one pixel.
+Handle CreatePen(double style, double width, Colour colour);
+Handle CreateSolidBrush(Colour colour);
+// HOLLOW_BRUSH (NULL_BRUSH) paints nothing.  Stock objects are never deleted.
+Handle GetStockObject(int which);
+// True only for a live, non-stock pen, brush or bitmap that is not selected
+// into a DC; 0 and anything else give false.
+bool DeleteObject(Handle object);
+// Returns the object previously selected of the same kind, 0 on failure.
+Handle SelectObject(Handle hDC, Handle object);
+
+// Memory DC with the stock 1x1 bitmap selected; `like` is unused.
+Handle CreateCompatibleDC(Handle like);
+Handle CreateCompatibleBitmap(Handle like, double width, double height);
+bool DeleteDC(Handle hDC);
+// Copies a w x h block from (srcX, srcY) of `src` to (x, y) of `dst`,
+// clipped by both DCs' clip regions and surfaces.
+bool BitBlt(Handle dst, double x, double y, double w, double h, Handle src, double srcX, double srcY);
+
+// Number of live objects of a kind (stock objects excluded), so tests can
+// prove that a paint released everything it created.
+int LiveObjects(GdiKind kind);
+
+// --- drawing -------------------------------------------------------------
+bool MoveTo(Handle hDC, double x, double y);
+// From the current position up to, not including, (x, y).
+bool LineTo(Handle hDC, double x, double y);
+// Fills left..right-1 by top..bottom-1; brush 0 paints nothing.
+void FillRect(Handle hDC, const Rect& rect, Handle brush);
+// Outline with the selected pen, inside with the selected brush; columns
+// left..right-1 and rows top..bottom-1.
+bool RoundRect(Handle hDC, double left, double top, double right, double bottom,
+               double ellipseWidth, double ellipseHeight);
+// CLR_INVALID outside the surface or the clip region.
+Colour GetPixel(Handle hDC, double x, double y);
+Point GetCurrentPosition(Handle hDC);
+
+// --- for the window layer ------------------------------------------------
+// A DC drawing on `surface` (owned by the caller, which must outlive the DC)
+// with device (0, 0) at `origin` and drawing limited to `clip`, given in
+// surface pixels.
+Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip);
+// The surface of a bitmap, or null.
+const Surface* BitmapSurface(Handle bitmap);
+
+}  // namespace kit
