@@ -1,0 +1,48 @@
+// TRamplet: the gradient ramp editor control.  It keeps the colour stops,
+// the segment array derived from them, and the state of the pointer
+// interaction.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "draw/segment.h"
+#include "ramp/tink.h"
+#include "toolkit/control.h"
+
+// Arguments of New; each left out takes its default.
+struct RampletOptions {
+    std::optional<double> nTop{};     // 10: pixels, or character rows when lPixel is false
+    std::optional<double> nLeft{};    // 10: pixels, or character columns when lPixel is false
+    std::optional<double> nWidth{};   // 400 pixels
+    std::optional<double> nHeight{};  // 70 pixels
+    kit::TWindow* oWnd = nullptr;   // the kit's current default window
+    std::optional<bool> lPixel{};     // true
+};
+
+class TRamplet : public kit::TControl {
+public:
+    static std::unique_ptr<TRamplet> New(const RampletOptions& options = {});
+
+    Tink* AddInk(double nPorcentClr, kit::Colour nColorStart, kit::Colour nColorEnd);
+    draw::SegmentArray BuildGradientArray();
+    // nPos is 1-based, from 1 to the list's length + 1.
+    Tink* InsInk(double nPos, double nPorcentClr, kit::Colour nColorStart, kit::Colour nColorEnd);
+
+    std::string ClassName() const override { return "TRAMPLET"; }
+    static bool lRegistered;
+
+    std::vector<std::unique_ptr<Tink>> aInks;  // left to right; positions are 1-based
+    draw::SegmentArray aGradOut;
+    double nMargin = 10;
+    bool lCaptured = false;  // true while the left button holds a marker
+    Tink* oInkOver = nullptr;  // the hovered stop, one of aInks, or none
+
+protected:
+    TRamplet() = default;
+    bool& RegisteredFlag() override { return lRegistered; }
+
+private:
+    double nAux = 4;  // half-width of a marker, and the pointer's reach around it
+};

@@ -1,0 +1,35 @@
+#include "support/kit_fixture.h"
+
+#include <ostream>
+
+#include "toolkit/error_handler.h"
+#include "toolkit/window.h"
+
+void KitFixture::SetUp() {
+    kit::Kit().Reset();
+    kit::Kit().SetPlatform(&platform);
+    kit::TWindow::SetWndDefault(nullptr);
+    kit::TWindow::ForgetRegistrations();
+    kit::ErrorHandler::SetPlatform(&platform);
+}
+
+void KitFixture::TearDown() {
+    kit::Kit().Reset();
+    kit::Kit().SetPlatform(nullptr);
+    kit::ErrorHandler::SetPlatform(nullptr);
+}
+
+kit::Colour KitFixture::Screen(kit::Handle topLevel, int x, int y) const {
+    const auto& surface = platform.windows.at(topLevel).presented;
+    if (x < 0 || y < 0 || x >= surface.Width() || y >= surface.Height()) return kit::CLR_INVALID;
+    return surface.At(x, y);
+}
+
+GdiCounts GdiCounts::Now() {
+    return {kit::LiveObjects(kit::GdiKind::Pen), kit::LiveObjects(kit::GdiKind::Brush),
+            kit::LiveObjects(kit::GdiKind::Bitmap), kit::LiveObjects(kit::GdiKind::DC)};
+}
+
+void PrintTo(const GdiCounts& c, std::ostream* os) {
+    *os << "{pens " << c.pens << ", brushes " << c.brushes << ", bitmaps " << c.bitmaps << ", dcs " << c.dcs << "}";
+}

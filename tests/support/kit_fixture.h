@@ -1,0 +1,30 @@
+// Gives each test a fresh window system on the test platform.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "support/test_platform.h"
+#include "toolkit/gdi.h"
+#include "toolkit/window_system.h"
+
+class KitFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Pumps every queued message and pending paint.
+    void Pump() { kit::Kit().PumpMessages(); }
+
+    // Pixel of what the platform shows for a top-level window.
+    kit::Colour Screen(kit::Handle topLevel, int x, int y) const;
+
+    TestPlatform platform;
+};
+
+// Counts the live GDI objects of every kind, to prove nothing leaked.
+struct GdiCounts {
+    int pens, brushes, bitmaps, dcs;
+    static GdiCounts Now();
+    bool operator==(const GdiCounts&) const = default;
+};
+void PrintTo(const GdiCounts& c, std::ostream* os);

@@ -1,0 +1,65 @@
+// A stand-in for the native platform: it records what the kit asks of it
+// and answers dialogs from a script, so the kit's core can be tested
+// without a display.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/platform.h"
+
+class TestPlatform : public kit::Platform {
+public:
+    // Native state the kit created.
+    struct NativeWindow {
+        kit::TopLevelSpec spec;
+        bool shown = false;
+        int showCommand = -1;
+        kit::Surface presented;  // what the screen shows
+    };
+
+    std::optional<kit::PixelRect> CreateTopLevel(kit::Handle hWnd, const kit::TopLevelSpec& spec) override;
+    void DestroyTopLevel(kit::Handle hWnd) override;
+    void ShowTopLevel(kit::Handle hWnd, int showCommand) override;
+    std::string LastErrorText() override { return refusal; }
+    void Present(kit::Handle hWnd, const kit::Surface& pixels, const kit::PixelRect& changed) override;
+    void ProcessEvents(bool wait) override;
+    void SetCursor(kit::CursorShape shape) override;
+    void Beep() override { ++beeps; }
+    std::uint32_t DoubleClickTimeMs() override { return 500; }
+    kit::Colour GetSystemColour(kit::SystemColour which) override;
+    std::optional<kit::Colour> ChooseColour(kit::Handle owner, kit::Colour initial,
+                                            const std::array<kit::Colour, 16>& customColours) override;
+    bool CanShowDialogs() override { return dialogsAvailable; }
+    kit::ErrorChoice ShowErrorDialog(const kit::ErrorDialogSpec& spec) override;
+    void OpenTextFile(const std::string& path) override { openedFiles.push_back(path); }
+
+    // Script and records.
+    std::map<kit::Handle, NativeWindow> windows;
+    std::vector<kit::Handle> destroyed;
+    std::vector<std::pair<kit::Handle, int>> shows;  // every ShowTopLevel call
+    std::string refusal;                // non-empty: the next CreateTopLevel fails with it
+    kit::FrameMargins frame = kit::kDefaultFrame;
+    std::deque<std::function<void()>> events;  // run one per ProcessEvents
+    int waitsWithoutEvents = 0;
+    std::vector<kit::CursorShape> cursors;
+    int beeps = 0;
+    struct ColourRequest {
+        kit::Handle owner;
+        kit::Colour initial;
+        std::array<kit::Colour, 16> custom;
+    };
+    std::vector<ColourRequest> colourRequests;
+    std::deque<std::optional<kit::Colour>> colourAnswers;  // nothing: cancel
+    std::function<void()> duringColourDialog;             // runs while the dialog is "open"
+    bool dialogsAvailable = true;
+    std::vector<kit::ErrorDialogSpec> errorDialogs;
+    kit::ErrorChoice errorChoice = kit::ErrorChoice::Quit;
+    std::vector<std::string> openedFiles;
+    kit::Colour windowText = 0x000000;
+    kit::Colour windowColour = 0xFFFFFF;
+};

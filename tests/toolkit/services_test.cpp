@@ -1,0 +1,99 @@
+// The small system services: colour packing, words, bitwise or, the
+// division rule, pointer shapes and the colour dialog's contract.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "support/kit_fixture.h"
+#include "toolkit/arith.h"
+#include "toolkit/services.h"
+#include "toolkit/window.h"
+
+using namespace kit;
+
+namespace {
+
+TEST(Services, RgbMasksEachComponentAndTruncates) {
+    EXPECT_EQ(nRGB(0, 0, 0), 0u);
+    EXPECT_EQ(nRGB(255, 255, 255), 0xFFFFFFu);
+    EXPECT_EQ(nRGB(76, 76, 76), 76u + 76u * 256 + 76u * 65536);
+    EXPECT_EQ(nRGB(256 + 1, 0, 0), 1u);
+    EXPECT_EQ(nRGB(1.9, 0, 200.7), 1u + 200u * 65536);
+    EXPECT_EQ(nRGB(-1, 0, 0), 0xFFu);
+}
+
+TEST(Services, WordsAreSigned16Bit) {
+    const std::pair<std::int64_t, std::pair<int, int>> cases[] = {
+        {MakeLParam(124, 50), {124, 50}},
+        {MakeLParam(-3, -40), {-3, -40}},
+        {0x7FFF8000, {-32768, 32767}},
+        {0x1FFFF0001LL, {1, -1}},  // bits above 31 are not part of either word
+    };
+    for (const auto& [value, words] : cases) {
+        EXPECT_EQ(nLoWord(value), words.first) << value;
+        EXPECT_EQ(nHiWord(value), words.second) << value;
+    }
+}
+
+TEST(Services, OrOfAnyCount) {
+    EXPECT_EQ(nOr(), 0);
+    EXPECT_EQ(nOr({0x40000000, 0x10000000, 0x02000000}), 0x52000000);
+}
+
+TEST(Services, DivisionByZeroYieldsZero) {
+    EXPECT_EQ(nDiv(1, 0), 0.0);
+    EXPECT_EQ(nDiv(-5, 0), 0.0);
+    EXPECT_DOUBLE_EQ(nDiv(114, 380), 0.3);
+    EXPECT_EQ(nIntDiv(7, 0), 0);
+    EXPECT_EQ(nIntDiv(-7, 2), -3);
+    EXPECT_EQ(nMod(7, 0), 0);
+    EXPECT_EQ(nMod(-7, 2), -1);
+}
+
+TEST(Services, TruncationTowardZeroNeverOverflows) {
+    EXPECT_EQ(nInt(104.5), 104);
+    EXPECT_EQ(nInt(-0.9), 0);
+    EXPECT_EQ(nInt(-4.5), -4);
+    EXPECT_EQ(nInt(1e20), 2147483647);
+    EXPECT_EQ(nInt(-1e20), -2147483647 - 1);
+    EXPECT_EQ(nInt(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+using ServicesWithKit = KitFixture;
+
+TEST_F(ServicesWithKit, ClientRectOfNoWindowIsZeros) {
+    EXPECT_EQ(GetClientRect(0), (Rect{0, 0, 0, 0}));
+    auto w = TWindow::New({.nTop = 0, .nLeft = 0, .nBottom = 99, .nRight = 199, .lPixel = true});
+    EXPECT_EQ(GetClientRect(w->hWnd), (Rect{0, 0, 100 - 39, 200 - 16}));
+}
+
+TEST_F(ServicesWithKit, PointerShapesShowAtOnceAndArrowReturnsThePrevious) {
+    CursorHand();
+    EXPECT_EQ(CursorArrow(), CURSOR_HAND);
+    EXPECT_EQ(CursorArrow(), CURSOR_ARROW);
+    const std::vector<CursorShape> shown{CursorShape::Hand, CursorShape::Arrow, CursorShape::Arrow};
+    EXPECT_EQ(platform.cursors, shown);
+}
+
+TEST_F(ServicesWithKit, ColourDialogStartsFromGreysAndCancelGivesTheInitialColourBack) {
+    auto w = TWindow::New();
+    Kit().ShowWindow(w->hWnd, 1);
+    platform.colourAnswers = {0x0000FF, std::nullopt};
+    EXPECT_EQ(ChooseColor(0x123456), 0x0000FFu);
+    EXPECT_EQ(ChooseColor(0x123456), 0x123456u);
+    EXPECT_EQ(ChooseColor(), 0u);  // cancelled, nothing given: 0
+    ASSERT_EQ(platform.colourRequests.size(), 3u);
+    EXPECT_EQ(platform.colourRequests[0].owner, w->hWnd);
+    EXPECT_EQ(platform.colourRequests[0].initial, 0x123456u);
+    const auto& custom = platform.colourRequests[1].custom;
+    EXPECT_EQ(custom[0], nRGB(255, 255, 255));
+    EXPECT_EQ(custom[1], nRGB(239, 239, 239));
+    EXPECT_EQ(custom[15], nRGB(15, 15, 15));
+}
+
+TEST_F(ServicesWithKit, BeepReachesThePlatform) {
+    MsgBeep();
+    EXPECT_EQ(platform.beeps, 1);
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#include "brush.h"
+
+#include "gdi.h"
+
+namespace kit {
+
+TBrush::TBrush(Colour colour) : nColour(colour), hBrush(CreateSolidBrush(colour)) {}
+TBrush::~TBrush() { DeleteObject(hBrush); }
+
+}  // namespace kit

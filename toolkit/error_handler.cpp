@@ -1,0 +1,158 @@
+#include "error_handler.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <utility>
+
+#include "call_stack.h"
+#include "platform.h"
+
+namespace kit {
+
+KitError::KitError(std::string description, std::string operation, bool canRetry, bool canDefault)
+    : std::runtime_error(description),
+      description_(std::move(description)),
+      operation_(std::move(operation)),
+      canRetry_(canRetry),
+      canDefault_(canDefault) {}
+
+namespace {
+
+struct HandlerState {
+    Platform* platform = nullptr;
+    std::string reportPath = "Error.log";
+    ErrorHandler::ExitFunction exit = [](int code) { std::exit(code); };
+    bool reporting = false;
+};
+
+HandlerState& State() {
+    static HandlerState state;
+    return state;
+}
+
+struct ErrorFacts {
+    std::string description;
+    std::string operation;
+    bool canRetry = false;
+    bool canDefault = false;
+};
+
+ErrorFacts Describe(std::exception_ptr error) {
+    ErrorFacts facts;
+    try {
+        if (error) std::rethrow_exception(error);
+        facts.description = "Unknown error";
+    } catch (const KitError& e) {
+        facts = {e.Description(), e.Operation(), e.CanRetry(), e.CanDefault()};
+    } catch (const std::exception& e) {
+        facts.description = e.what();
+    } catch (...) {
+        facts.description = "Unknown error";
+    }
+    return facts;
+}
+
+std::string Timestamp() {
+    std::time_t now = std::time(nullptr);
+    char text[64];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+    return text;
+}
+
+std::string SystemFacts() {
+    std::string text;
+    utsname name{};
+    if (uname(&name) == 0) {
+        text += std::string("   Operating system: ") + name.sysname + " " + name.release + " " + name.machine + "\n";
+        text += std::string("   Computer name: ") + name.nodename + "\n";
+    }
+    text += "   Process id: " + std::to_string(getpid()) + "\n";
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd)) text += std::string("   Current folder: ") + cwd + "\n";
+    return text;
+}
+
+std::string ComposeReport(const ErrorFacts& facts, const std::string& stack) {
+    std::string report;
+    report += "Application\n===========\n";
+    report += "   Path and name: Ramplet\n";
+    report += "   Error occurred at: " + Timestamp() + "\n";
+    report += "   Error description: " + facts.description + "\n";
+    if (!facts.operation.empty()) report += "   Operation: " + facts.operation + "\n";
+    report += "\nStack Calls\n===========\n";
+    report += stack.empty() ? "   (none)\n" : stack;
+    report += "\nSystem data\n===========\n";
+    report += SystemFacts();
+    return report;
+}
+
+// Writes the whole report or nothing useful; returns why it failed.
+std::string WriteReport(const std::string& path, const std::string& report) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return "could not open " + path + " for writing";
+    out << report;
+    out.flush();
+    if (!out) return "could not write " + path;
+    return {};
+}
+
+}  // namespace
+
+void ErrorHandler::Install(Platform* platform) {
+    State().platform = platform;
+    std::set_terminate([] {
+        ErrorHandler::Handle(std::current_exception());
+        std::_Exit(1);
+    });
+}
+
+void ErrorHandler::SetPlatform(Platform* platform) { State().platform = platform; }
+void ErrorHandler::SetReportPath(const std::string& path) { State().reportPath = path; }
+std::string ErrorHandler::ReportPath() { return State().reportPath; }
+void ErrorHandler::SetExitFunction(ExitFunction exit) { State().exit = exit; }
+
+ErrorOutcome ErrorHandler::Handle(std::exception_ptr error) {
+    HandlerState& state = State();
+    const ErrorFacts facts = Describe(error);
+    const std::string stack = CallStack::Describe();
+    const std::string report = ComposeReport(facts, stack);
+    const std::string problem = WriteReport(state.reportPath, report);
+    if (!problem.empty()) {
+        std::cerr << report << "ramplet: the error report was not saved: " << problem << "\n";
+    }
+
+    // An error inside the dialog itself must not recurse into another one.
+    const bool canAsk = state.platform && state.platform->CanShowDialogs() && !state.reporting;
+    if (!canAsk) {
+        std::cerr << "ramplet: " << facts.description;
+        if (!facts.operation.empty()) std::cerr << " (" << facts.operation << ")";
+        std::cerr << "\n";
+        state.exit(1);
+        std::_Exit(1);
+    }
+
+    ErrorDialogSpec spec;
+    spec.description = facts.description + (facts.operation.empty() ? "" : "\n" + facts.operation);
+    spec.callStack = stack;
+    spec.allowRetry = facts.canRetry;
+    spec.allowDefault = facts.canDefault;
+    spec.reportPath = state.reportPath;
+    spec.reportProblem = problem;
+
+    state.reporting = true;
+    ErrorChoice choice = state.platform->ShowErrorDialog(spec);
+    state.reporting = false;
+    if (choice == ErrorChoice::Retry && facts.canRetry) return ErrorOutcome::Retry;
+    if (choice == ErrorChoice::Default && facts.canDefault) return ErrorOutcome::Default;
+    state.exit(1);
+    std::_Exit(1);
+}
+
+}  // namespace kit

@@ -1,0 +1,72 @@
+#include "services.h"
+
+#include "arith.h"
+#include "window_system.h"
+
+namespace kit {
+
+namespace {
+Handle& Cursor() {
+    static Handle current = CURSOR_NONE;
+    return current;
+}
+}  // namespace
+
+Rect GetClientRect(Handle hWnd) {
+    const PixelRect r = Kit().GetClientRect(hWnd);
+    return Rect{double(r.top), double(r.left), double(r.bottom), double(r.right)};
+}
+
+Colour nRGB(double red, double green, double blue) {
+    const auto byte = [](double v) { return static_cast<Colour>(nInt(v)) & 0xFFu; };
+    return byte(red) + byte(green) * 256u + byte(blue) * 65536u;
+}
+
+std::int64_t nOr(std::initializer_list<std::int64_t> values) {
+    std::int64_t result = 0;
+    for (std::int64_t v : values) result |= v;
+    return result;
+}
+
+int nLoWord(std::int64_t value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF)); }
+int nHiWord(std::int64_t value) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>((value >> 16) & 0xFFFF));
+}
+
+void CursorHand() {
+    Cursor() = CURSOR_HAND;
+    if (Platform* p = Kit().GetPlatform()) p->SetCursor(CursorShape::Hand);
+}
+
+Handle CursorArrow() {
+    const Handle previous = Cursor();
+    Cursor() = CURSOR_ARROW;
+    if (Platform* p = Kit().GetPlatform()) p->SetCursor(CursorShape::Arrow);
+    return previous;
+}
+
+Handle CurrentCursor() { return Cursor(); }
+
+bool TrackMouseEvent(Handle hWnd, double flags) {
+    return Kit().TrackMouseEvent(hWnd, static_cast<std::uint32_t>(nInt(flags)));
+}
+
+void MsgBeep() {
+    if (Platform* p = Kit().GetPlatform()) p->Beep();
+}
+
+std::array<Colour, 16> ChooseColorCustomGreys() {
+    std::array<Colour, 16> greys{};
+    for (int i = 0; i < 16; ++i) greys[i] = nRGB(255 - 16 * i, 255 - 16 * i, 255 - 16 * i);
+    return greys;
+}
+
+Colour ChooseColor(double initial) {
+    const Colour start = static_cast<Colour>(nInt(initial));
+    Platform* p = Kit().GetPlatform();
+    if (!p) return start;
+    const auto chosen = p->ChooseColour(Kit().ActiveWindow(), start, ChooseColorCustomGreys());
+    return chosen ? *chosen : start;
+}
+
+}  // namespace kit
