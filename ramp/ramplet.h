@@ -30,6 +30,17 @@ public:
     // nPos is 1-based, from 1 to the list's length + 1.
     Tink* InsInk(double nPos, double nPorcentClr, kit::Colour nColorStart, kit::Colour nColorEnd);
 
+    // Pointer handling: hover, hold and drag, insertion, recolour, removal.
+    double GetInkPos();
+    kit::Result HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std::int64_t nLParam) override;
+    bool IsOver(double nRow, double nCol);
+    kit::Result LButtonDown(int nRow, int nCol, std::int64_t nKeyFlags) override;
+    kit::Result LButtonUp(int nRow, int nCol, std::int64_t nKeyFlags) override;
+    kit::Result LDblClick(int nRow, int nCol, std::int64_t nKeyFlags) override;
+    kit::Result MouseLeave(int nRow, int nCol, std::int64_t nKeyFlags);
+    kit::Result MouseMove(int nRow, int nCol, std::int64_t nKeyFlags) override;
+    kit::Result RButtonDown(int nRow, int nCol, std::int64_t nKeyFlags) override;
+
     std::string ClassName() const override { return "TRAMPLET"; }
     static bool lRegistered;
 

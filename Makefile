@@ -1,0 +1,32 @@
+# The front door: `make run` builds and opens the program, `make test`
+# builds and runs every test.  Both first install what is missing.
+
+BUILD ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+# cmake, compiler and make; Qt 6 Widgets for the window kit's backend;
+# GoogleTest for tests/; Google Benchmark for bench/; Xvfb and xauth for
+# the tests that need a real X server.
+PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
+            libbenchmark-dev xvfb xauth
+
+.PHONY: run test build deps configure clean
+
+deps:
+	@scripts/ensure-packages.sh $(PACKAGES)
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target ramplet
+	@$(BUILD)/ramplet
+
+test: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)
