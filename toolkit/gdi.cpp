@@ -1,0 +1,257 @@
+#include "gdi.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "arith.h"
+#include "gdi_objects.h"
+#include "raster_line.h"
+#include "raster_roundrect.h"
+#include "winconst.h"
+
+namespace kit {
+namespace {
+
+using gdi::DcData;
+using gdi::Object;
+using gdi::ObjectTable;
+
+// Drawing ignores bits 24-31 of a colour.
+constexpr Colour kColourMask = 0x00FFFFFF;
+
+// A bitmap larger than this is refused rather than risking an allocation
+// failure (256 MB of pixels).
+constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 26;
+
+ObjectTable& Table() { return ObjectTable::Instance(); }
+
+DcData* FindDc(Handle hDC) {
+    Object* o = Table().Find(hDC, GdiKind::DC);
+    return o ? o->dc.get() : nullptr;
+}
+
+void Unselect(Handle h) {
+    if (Object* o = Table().Find(h)) --o->selections;
+}
+
+void Select(Handle h) {
+    if (Object* o = Table().Find(h)) ++o->selections;
+}
+
+void AttachBitmap(DcData& dc, Handle bitmap, Surface* surface) {
+    dc.bitmap = bitmap;
+    dc.surface = surface;
+    dc.clip = Region(surface->Bounds());
+}
+
+Handle CreateDc(DcData data) {
+    data.pen = Table().Stock(7);    // BLACK_PEN
+    data.brush = Table().Stock(0);  // WHITE_BRUSH
+    const Handle selected[] = {data.pen, data.brush, data.bitmap};
+    Object o;
+    o.kind = GdiKind::DC;
+    o.dc = std::make_unique<DcData>(std::move(data));
+    const Handle h = Table().Create(std::move(o));
+    if (h) {
+        for (Handle s : selected) Select(s);
+    }
+    return h;
+}
+
+}  // namespace
+
+// --- objects -------------------------------------------------------------
+
+Handle CreatePen(double style, double width, Colour colour) {
+    Object o;
+    o.kind = GdiKind::Pen;
+    o.pen = {nInt(style), nInt(width), colour & kColourMask};
+    return Table().Create(std::move(o));
+}
+
+Handle CreateSolidBrush(Colour colour) {
+    Object o;
+    o.kind = GdiKind::Brush;
+    o.brush = {colour & kColourMask, false};
+    return Table().Create(std::move(o));
+}
+
+Handle GetStockObject(int which) { return Table().Stock(which); }
+
+bool DeleteObject(Handle object) {
+    Object* o = Table().Find(object);
+    if (!o || o->kind == GdiKind::DC || o->stock || o->selections > 0) return false;
+    Table().Free(object);
+    return true;
+}
+
+Handle SelectObject(Handle hDC, Handle object) {
+    DcData* dc = FindDc(hDC);
+    Object* o = Table().Find(object);
+    if (!dc || !o) return 0;
+    Handle* slot = nullptr;
+    switch (o->kind) {
+        case GdiKind::Pen: slot = &dc->pen; break;
+        case GdiKind::Brush: slot = &dc->brush; break;
+        case GdiKind::Bitmap:
+            // A bitmap lives in one memory DC at a time; the stock bitmap is
+            // shared by all of them.
+            if (!dc->memory) return 0;
+            if (object != dc->bitmap && !o->stock && o->selections > 0) return 0;
+            slot = &dc->bitmap;
+            break;
+        case GdiKind::DC: return 0;
+    }
+    const Handle previous = *slot;
+    if (previous == object) return previous;
+    Unselect(previous);
+    Select(object);
+    *slot = object;
+    if (o->kind == GdiKind::Bitmap) AttachBitmap(*dc, object, o->bitmap.get());
+    return previous;
+}
+
+Handle CreateCompatibleDC(Handle) {
+    DcData data;
+    data.memory = true;
+    Object* stock = Table().Find(Table().StockBitmap());
+    AttachBitmap(data, Table().StockBitmap(), stock->bitmap.get());
+    return CreateDc(std::move(data));
+}
+
+Handle CreateCompatibleBitmap(Handle, double width, double height) {
+    const std::int64_t w = std::max(nInt(width), 0);
+    const std::int64_t h = std::max(nInt(height), 0);
+    if (w * h > kMaxBitmapPixels) return 0;
+    Object o;
+    o.kind = GdiKind::Bitmap;
+    o.bitmap = std::make_unique<Surface>(static_cast<int>(w), static_cast<int>(h));
+    return Table().Create(std::move(o));
+}
+
+bool DeleteDC(Handle hDC) {
+    DcData* dc = FindDc(hDC);
+    if (!dc) return false;
+    Unselect(dc->pen);
+    Unselect(dc->brush);
+    Unselect(dc->bitmap);
+    Table().Free(hDC);
+    return true;
+}
+
+bool BitBlt(Handle dst, double x, double y, double w, double h, Handle src, double srcX, double srcY) {
+    const DcData* to = FindDc(dst);
+    const DcData* from = FindDc(src);
+    if (!to || !from) return false;
+    const std::int64_t dx = nInt(x), dy = nInt(y), sx = nInt(srcX), sy = nInt(srcY);
+    const std::int64_t width = nInt(w), height = nInt(h);
+    if (width <= 0 || height <= 0) return true;
+    if (!to->surface || !from->surface) return true;
+
+    const raster::Target target = gdi::DrawTarget(*to);
+    const raster::Target source = gdi::DrawTarget(*from);
+    const raster::Box block{dx, dy, dx + width, dy + height};
+    const std::int64_t shiftX = sx - dx;  // source device = destination device + shift
+    const std::int64_t shiftY = sy - dy;
+
+    // Copying within one surface reads a snapshot, so overlapping blocks
+    // copy as if through a buffer.
+    std::optional<Surface> snapshot;
+    if (target.surface == source.surface && target.surface) snapshot = *source.surface;
+    const Surface& read = snapshot ? *snapshot : *source.surface;
+
+    raster::ForEachClipBox(source, [&](const raster::Box& s) {
+        const raster::Box readable{s.left - shiftX, s.top - shiftY, s.right - shiftX, s.bottom - shiftY};
+        raster::ForEachClipBox(target, [&](const raster::Box& d) {
+            const raster::Box part = d.Intersect(readable).Intersect(block);
+            if (part.Empty()) return;
+            for (std::int64_t row = part.top; row < part.bottom; ++row) {
+                const Colour* in = read.Data() + static_cast<std::size_t>(row + shiftY + source.originY) * read.Width() +
+                                   static_cast<std::size_t>(part.left + shiftX + source.originX);
+                Colour* out = &target.surface->At(static_cast<int>(part.left + target.originX),
+                                                  static_cast<int>(row + target.originY));
+                std::copy(in, in + (part.right - part.left), out);
+            }
+        });
+    });
+    return true;
+}
+
+int LiveObjects(GdiKind kind) { return Table().Live(kind); }
+
+// --- drawing -------------------------------------------------------------
+
+bool MoveTo(Handle hDC, double x, double y) {
+    DcData* dc = FindDc(hDC);
+    if (!dc) return false;
+    dc->position = {nInt(x), nInt(y)};
+    return true;
+}
+
+bool LineTo(Handle hDC, double x, double y) {
+    DcData* dc = FindDc(hDC);
+    if (!dc) return false;
+    const Point end{nInt(x), nInt(y)};
+    if (const Object* pen = Table().Find(dc->pen, GdiKind::Pen)) {
+        // Every pen style draws solid.
+        raster::DrawLine(gdi::DrawTarget(*dc), dc->position.x, dc->position.y, end.x, end.y, pen->pen.width,
+                         pen->pen.colour);
+    }
+    dc->position = end;
+    return true;
+}
+
+void FillRect(Handle hDC, const Rect& rect, Handle brush) {
+    const DcData* dc = FindDc(hDC);
+    const Object* b = Table().Find(brush, GdiKind::Brush);
+    if (!dc || !b || b->brush.hollow) return;
+    raster::FillBox(gdi::DrawTarget(*dc), {nInt(rect.left), nInt(rect.top), nInt(rect.right), nInt(rect.bottom)},
+                    b->brush.colour);
+}
+
+bool RoundRect(Handle hDC, double left, double top, double right, double bottom, double ellipseWidth,
+               double ellipseHeight) {
+    const DcData* dc = FindDc(hDC);
+    if (!dc) return false;
+    const Object* pen = Table().Find(dc->pen, GdiKind::Pen);
+    const Object* brush = Table().Find(dc->brush, GdiKind::Brush);
+    if (!pen || !brush) return false;
+    std::optional<Colour> fill;
+    if (!brush->brush.hollow) fill = brush->brush.colour;
+    raster::DrawRoundRect(gdi::DrawTarget(*dc), nInt(left), nInt(top), nInt(right), nInt(bottom), nInt(ellipseWidth),
+                          nInt(ellipseHeight), pen->pen.width, pen->pen.colour, fill);
+    return true;
+}
+
+Colour GetPixel(Handle hDC, double x, double y) {
+    const DcData* dc = FindDc(hDC);
+    if (!dc) return CLR_INVALID;
+    const raster::Target t = gdi::DrawTarget(*dc);
+    const std::int64_t px = nInt(x), py = nInt(y);
+    if (!raster::Visible(t, px, py)) return CLR_INVALID;
+    return t.Get(px, py);
+}
+
+Point GetCurrentPosition(Handle hDC) {
+    const DcData* dc = FindDc(hDC);
+    return dc ? dc->position : Point{};
+}
+
+// --- for the window layer ------------------------------------------------
+
+Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip) {
+    if (!surface) return 0;
+    DcData data;
+    data.surface = surface;
+    data.origin = origin;
+    data.clip = clip;
+    return CreateDc(std::move(data));
+}
+
+const Surface* BitmapSurface(Handle bitmap) {
+    const Object* o = Table().Find(bitmap, GdiKind::Bitmap);
+    return o ? o->bitmap.get() : nullptr;
+}
+
+}  // namespace kit

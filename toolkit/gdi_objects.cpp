@@ -1,0 +1,100 @@
+#include "gdi_objects.h"
+
+#include <utility>
+
+namespace kit::gdi {
+namespace {
+
+Object MakeStockBrush(Colour colour, bool hollow = false) {
+    Object o;
+    o.kind = GdiKind::Brush;
+    o.stock = true;
+    o.brush = {colour, hollow};
+    return o;
+}
+
+Object MakeStockPen(Colour colour) {
+    Object o;
+    o.kind = GdiKind::Pen;
+    o.stock = true;
+    o.pen = {0, 1, colour};
+    return o;
+}
+
+}  // namespace
+
+ObjectTable& ObjectTable::Instance() {
+    static ObjectTable table;
+    return table;
+}
+
+ObjectTable::ObjectTable() {
+    // Win32's stock object numbers: WHITE_BRUSH 0, LTGRAY_BRUSH 1,
+    // GRAY_BRUSH 2, DKGRAY_BRUSH 3, BLACK_BRUSH 4, NULL_BRUSH 5,
+    // WHITE_PEN 6, BLACK_PEN 7.
+    stock_[0] = Create(MakeStockBrush(0xFFFFFF));
+    stock_[1] = Create(MakeStockBrush(0xC0C0C0));
+    stock_[2] = Create(MakeStockBrush(0x808080));
+    stock_[3] = Create(MakeStockBrush(0x404040));
+    stock_[4] = Create(MakeStockBrush(0x000000));
+    stock_[5] = Create(MakeStockBrush(0, true));
+    stock_[6] = Create(MakeStockPen(0xFFFFFF));
+    stock_[7] = Create(MakeStockPen(0x000000));
+
+    Object bitmap;
+    bitmap.kind = GdiKind::Bitmap;
+    bitmap.stock = true;
+    bitmap.bitmap = std::make_unique<Surface>(1, 1);
+    stockBitmap_ = Create(std::move(bitmap));
+    live_ = {};  // stock objects are not counted
+}
+
+Handle ObjectTable::Stock(int which) const {
+    if (which < 0 || which >= static_cast<int>(stock_.size())) return 0;
+    return stock_[static_cast<std::size_t>(which)];
+}
+
+Handle ObjectTable::Create(Object object) {
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        if (slots_.size() >= kIndexMask) return 0;  // table full
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    ++live_[static_cast<int>(object.kind)];
+    slot.object = std::move(object);
+    slot.used = true;
+    return ((slot.generation & kGenerationMask) << kIndexBits) | (index + 1);
+}
+
+void ObjectTable::Free(Handle h) {
+    Object* o = Find(h);
+    if (!o || o->stock) return;
+    Slot& slot = slots_[(h & kIndexMask) - 1];
+    --live_[static_cast<int>(o->kind)];
+    slot.used = false;
+    slot.object.bitmap.reset();
+    slot.object.dc.reset();
+    slot.generation = (slot.generation + 1) & kGenerationMask;
+    if (slot.generation == 0) slot.generation = 1;
+    free_.push_back((h & kIndexMask) - 1);
+}
+
+Object* ObjectTable::Find(Handle h) {
+    const std::uint32_t index = h & kIndexMask;
+    if (index == 0 || index > slots_.size()) return nullptr;
+    Slot& slot = slots_[index - 1];
+    if (!slot.used || (slot.generation & kGenerationMask) != (h >> kIndexBits)) return nullptr;
+    return &slot.object;
+}
+
+Object* ObjectTable::Find(Handle h, GdiKind kind) {
+    Object* o = Find(h);
+    return o && o->kind == kind ? o : nullptr;
+}
+
+}  // namespace kit::gdi
