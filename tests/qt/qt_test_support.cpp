@@ -1,0 +1,74 @@
+#include "qt_test_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <QDeadlineTimer>
+#include <QTimer>
+
+namespace qt_test {
+
+kit::QtPlatform& SharedPlatform() {
+    static kit::QtPlatform* platform = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static int argc = 1;
+        static char name[] = "qt_tests";
+        static char* argv[] = {name, nullptr};
+        std::string error;
+        std::unique_ptr<kit::Platform> created = CreateQtPlatform(argc, argv, error);
+        if (!created) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            std::abort();
+        }
+        // Lives until the process ends, with its QApplication.
+        return static_cast<kit::QtPlatform*>(created.release());
+    }();
+    return *platform;
+}
+
+kit::TopLevelSpec MainWindowSpec() {
+    kit::TopLevelSpec spec;
+    spec.caption = "Ramplet test";
+    spec.x = 16;
+    spec.y = 32;
+    spec.outerWidth = 545;
+    spec.outerHeight = 289;
+    spec.hasCaption = true;
+    spec.sysMenu = true;
+    spec.sizable = true;
+    spec.minimizeBox = true;
+    spec.maximizeBox = true;
+    return spec;
+}
+
+bool ProcessUntil(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(5000);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+QWidget* FindTopLevel(const char* objectName) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->objectName() == QLatin1String(objectName)) return widget;
+    }
+    return nullptr;
+}
+
+void AnswerDialogWhenOpen(const char* objectName, std::function<void(QWidget*)> answer, bool& missed) {
+    missed = false;
+    QTimer::singleShot(0, [objectName, answer = std::move(answer), &missed] {
+        if (QWidget* dialog = FindTopLevel(objectName)) {
+            answer(dialog);
+            return;
+        }
+        missed = true;
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+}
+
+}  // namespace qt_test
