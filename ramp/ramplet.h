@@ -30,6 +30,12 @@ public:
     // nPos is 1-based, from 1 to the list's length + 1.
     Tink* InsInk(double nPos, double nPorcentClr, kit::Colour nColorStart, kit::Colour nColorEnd);
 
+    // Painting: the whole picture is composed off screen and copied at once.
+    kit::Result Display() override;
+    void DrawInks(kit::Handle hDC);
+    kit::Result EraseBkGnd(kit::Handle hDC) override;
+    void Paint() override;
+
     // Pointer handling: hover, hold and drag, insertion, recolour, removal.
     double GetInkPos();
     kit::Result HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std::int64_t nLParam) override;

@@ -70,6 +70,8 @@ public:
     bool DestroyWindow(Handle hWnd);
     bool IsWindow(Handle hWnd) const;
     bool ShowWindow(Handle hWnd, int showCommand);
+    // Moves and resizes a child window, in its parent's client pixels.
+    bool MoveWindow(Handle hWnd, int x, int y, int width, int height);
     bool IsVisible(Handle hWnd) const;  // the window and all its ancestors
     void UpdateWindow(Handle hWnd);
     Handle GetParent(Handle hWnd) const;

@@ -1,0 +1,66 @@
+// The editor's picture: the parent's background, one marker per stop
+// boundary in the strip, the gradient bar and its rounded frame.  Painting
+// reads the model and never changes it.
+#include "draw/framed_boxes.h"
+#include "draw/gradient_fill.h"
+#include "ramp/bar_geometry.h"
+#include "ramp/ramplet.h"
+#include "toolkit/gdi.h"
+#include "toolkit/services.h"
+#include "toolkit/winconst.h"
+
+namespace {
+constexpr kit::Colour kBlack = 0;
+}
+
+kit::Result TRamplet::Display() {
+    BeginPaint();
+    Paint();
+    EndPaint();
+    return 0;
+}
+
+// Everything is painted off screen; erasing first would only flicker.
+kit::Result TRamplet::EraseBkGnd(kit::Handle) { return 0; }
+
+void TRamplet::Paint() {
+    const kit::DispRecord record = DispBegin();
+    const kit::Rect client = kit::GetClientRect(hWnd);
+    const kit::Handle dc = hDC;  // the buffer, now that DispBegin has run
+    const BarGeometry g = BarGeometry::Measure(client, nMargin);
+    const kit::Handle background = (oWnd && oWnd->oBrush) ? oWnd->oBrush->hBrush : 0;
+
+    kit::FillRect(dc, client, background);
+    DrawInks(dc);
+    draw::GradientFill(dc, 2, nMargin + 1, g.nStripTop - 1, client.right - nMargin - 2, aGradOut, false);
+    draw::RoundBox(dc, nMargin, 1, client.right - nMargin, g.nStripTop, 3, 3, kBlack);
+    DispEnd(record);
+}
+
+void TRamplet::DrawInks(kit::Handle dc) {
+    const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
+    const double s = g.nStripTop;
+    const kit::Handle pen = kit::CreatePen(kit::PS_SOLID, 1, kBlack);
+    const kit::Handle displaced = kit::SelectObject(dc, pen);
+
+    // A marker: a pointed roof over a framed box of the boundary's colour.
+    const auto marker = [&](double x, kit::Colour colour) {
+        kit::MoveTo(dc, x, s + 1);
+        kit::LineTo(dc, x - nAux, s + 5);
+        kit::MoveTo(dc, x, s + 1);
+        kit::LineTo(dc, x + nAux, s + 5);
+        draw::WndBox2007(dc, s + 5, x - nAux, s + 14, x + nAux, kBlack);
+        const kit::Handle brush = kit::CreateSolidBrush(colour);
+        kit::FillRect(dc, kit::Rect{s + 6, x - (nAux - 1), s + 14, x + nAux}, brush);
+        kit::DeleteObject(brush);
+        draw::WndBox2007(dc, s + 6, x - (nAux - 1), s + 13, x + (nAux - 1), kit::nRGB(200, 200, 200));
+    };
+    for (std::size_t k = 0; k < aInks.size(); ++k) {
+        const Tink& ink = *aInks[k];
+        if (k == 0) marker(ink.nColStart, ink.nColorStart);
+        marker(ink.nColEnd, ink.nColorEnd);
+    }
+
+    kit::SelectObject(dc, displaced);
+    kit::DeleteObject(pen);
+}
