@@ -12,8 +12,14 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmo
 
 .PHONY: run test build deps configure clean
 
+# Further packages and steps of the end-to-end and the reliability suites.
+EXTRA_PACKAGES :=
+TEST_AFTER :=
+-include mk/e2e.mk
+-include mk/reliability.mk
+
 deps:
-	@scripts/ensure-packages.sh $(PACKAGES)
+	@scripts/ensure-packages.sh $(PACKAGES) $(EXTRA_PACKAGES)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -27,6 +33,7 @@ run: configure
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@for step in $(TEST_AFTER); do $(MAKE) --no-print-directory $$step || exit 1; done
 
 clean:
 	rm -rf $(BUILD)
