@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "arith.h"
 #include "gdi_objects.h"
 #include "raster_line.h"
 #include "raster_roundrect.h"
-#include "winconst.h"
 
 namespace kit {
 namespace {
