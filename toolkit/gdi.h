@@ -14,7 +14,8 @@ namespace kit {
 enum class GdiKind { Pen, Brush, Bitmap, DC };
 
 // --- objects -------------------------------------------------------------
-// Style 0 is solid, the only style drawn; width 0 and 1 both draw one pixel.
+// Every style draws solid (0 is the solid style); width 0 and 1 both draw
+// one pixel.
 Handle CreatePen(double style, double width, Colour colour);
 Handle CreateSolidBrush(Colour colour);
 // HOLLOW_BRUSH (NULL_BRUSH) paints nothing.  Stock objects are never deleted.

@@ -156,7 +156,7 @@ bool WindowSystem::MoveWindow(Handle hWnd, int x, int y, int width, int height) 
     Window* w = Find(hWnd);
     if (!w || !w->parent) return false;
     const PixelRect old = w->rect;
-    w->rect = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
+    w->rect = PixelRect::At(x, y, width, height);
     if (old.Width() != w->rect.Width() || old.Height() != w->rect.Height())
         SendMessage(hWnd, WM_SIZE, 0, MakeLParam(w->rect.Width(), w->rect.Height()));
     // What the window left and where it went both need paint.

@@ -37,11 +37,23 @@ struct PixelRect {
     int bottom = 0;
 
     bool Empty() const { return right <= left || bottom <= top; }
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    // Extents and moves saturate, so no rectangle can overflow an int.
+    int Width() const { return Clamp(std::int64_t(right) - left); }
+    int Height() const { return Clamp(std::int64_t(bottom) - top); }
     bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     PixelRect Intersect(const PixelRect& o) const;
-    PixelRect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    PixelRect Offset(int dx, int dy) const {
+        return {Clamp(std::int64_t(left) + dx), Clamp(std::int64_t(top) + dy), Clamp(std::int64_t(right) + dx),
+                Clamp(std::int64_t(bottom) + dy)};
+    }
+    // The rectangle of the given size at (x, y); a negative size is empty.
+    static PixelRect At(int x, int y, int width, int height) {
+        return {x, y, Clamp(std::int64_t(x) + (width > 0 ? width : 0)),
+                Clamp(std::int64_t(y) + (height > 0 ? height : 0))};
+    }
+    static int Clamp(std::int64_t v) {
+        return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<int>(v);
+    }
     bool operator==(const PixelRect&) const = default;
 };
 

@@ -90,7 +90,7 @@ Handle WindowSystem::CreateWindow(const std::string& className, const std::strin
     w->id = id;
 
     if (parentWindow) {
-        w->rect = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
+        w->rect = PixelRect::At(x, y, width, height);
     } else {
         TopLevelSpec spec;
         spec.caption = caption;
@@ -235,12 +235,12 @@ Handle WindowSystem::TopLevelOf(Handle hWnd) const {
 }
 
 Point WindowSystem::OriginInTopLevel(Handle hWnd) const {
-    Point origin;
+    std::int64_t x = 0, y = 0;
     for (const Window* w = Find(hWnd); w && w->parent; w = Find(w->parent)) {
-        origin.x += w->rect.left;
-        origin.y += w->rect.top;
+        x += w->rect.left;
+        y += w->rect.top;
     }
-    return origin;
+    return Point{PixelRect::Clamp(x), PixelRect::Clamp(y)};
 }
 
 Handle WindowSystem::ActiveWindow() const {
