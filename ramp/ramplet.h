@@ -62,4 +62,9 @@ protected:
 
 private:
     double nAux = 4;  // half-width of a marker, and the pointer's reach around it
+
+    // 1-based position of this very stop object in aInks, 0 when it is not there.
+    int PosOf(const Tink* ink) const;
+    // Whether the hovered stop's closing boundary may be dragged or removed.
+    bool HoveredIsMovable() const;
 };

@@ -1,0 +1,81 @@
+// A left press in the marker strip.  On the hovered marker it starts a hold;
+// anywhere else within the bar's reach it splits the stop under the pointer
+// there, and the new boundary takes the colour that the bar shows.
+#include <algorithm>
+
+#include "ramp/bar_geometry.h"
+#include "ramp/ramplet.h"
+#include "toolkit/arith.h"
+#include "toolkit/gdi.h"
+#include "toolkit/services.h"
+
+namespace {
+
+// Gives the control's screen DC back however the press ends.
+class ScreenDC {
+public:
+    explicit ScreenDC(kit::TWindow& window) : window_(window), hDC(window.GetDC()) {}
+    ~ScreenDC() { window_.ReleaseDC(); }
+    ScreenDC(const ScreenDC&) = delete;
+    ScreenDC& operator=(const ScreenDC&) = delete;
+
+private:
+    kit::TWindow& window_;
+
+public:
+    const kit::Handle hDC;
+};
+
+// Unlike std::clamp, defined when lo > hi: hi wins.
+double Limit(double value, double lo, double hi) { return std::min(std::max(value, lo), hi); }
+
+}  // namespace
+
+kit::Result TRamplet::LButtonDown(int nRow, int nCol, std::int64_t) {
+    const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
+    const ScreenDC screen(*this);
+    if (oInkOver) {
+        lCaptured = true;  // a hold; the press position does not matter
+        return kit::NONE;
+    }
+    if (!IsOver(nRow, nCol)) return kit::NONE;
+
+    double nPor = 0;  // the bar covered up to the end of stop i
+    for (std::size_t i = 0; i < aInks.size(); ++i) {
+        Tink& ink = *aInks[i];
+        nPor += ink.nPorcentClr;
+        if (!(ink.nColStart <= nCol && nCol <= ink.nColEnd)) continue;
+
+        const kit::Colour c = kit::GetPixel(screen.hDC, nCol, g.nThird - 3);
+        const double p = ink.nPorcentClr;
+        const bool last = i + 1 == aInks.size();
+        const double upTo = last ? 1.0 : nPor;
+        // The layout spreads the fractions over two columns fewer than f
+        // divides by, so a press just right of a boundary can give an f left
+        // of it.  Held inside the stop, the split leaves no negative share.
+        const double f = Limit(kit::nDiv(nCol - g.nBarLeft, g.nBarWidth), nPor - p, upTo);
+        if (last) {
+            // The new last stop ends in white, whatever the old one ended in.
+            const double rest = Limit(upTo - f, 0, p);
+            ink.nPorcentClr = p - rest;
+            ink.nColorEnd = c;
+            AddInk(rest, c, kit::nRGB(255, 255, 255));
+        } else if (i == 0) {
+            const kit::Colour e = aInks[1]->nColorStart;
+            ink.nPorcentClr = f;
+            ink.nColorEnd = c;
+            InsInk(2, p - f, c, e);
+        } else {
+            const kit::Colour e = aInks[i + 1]->nColorStart;
+            const double rest = Limit(upTo - f, 0, p);
+            ink.nPorcentClr = p - rest;
+            ink.nColorEnd = c;
+            InsInk(double(i + 2), rest, c, e);
+        }
+        break;
+    }
+    // Rebuilt and repainted even when the press lay beyond every stop.
+    aGradOut = BuildGradientArray();
+    Refresh();
+    return kit::NONE;
+}

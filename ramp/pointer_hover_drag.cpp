@@ -1,0 +1,110 @@
+// Hover, hold and drag: which marker lies under the pointer, which pointer
+// shape shows, and moving the boundary that a held marker stands on.
+#include <algorithm>
+#include <cmath>
+
+#include "ramp/bar_geometry.h"
+#include "ramp/ramplet.h"
+#include "toolkit/arith.h"
+#include "toolkit/services.h"
+#include "toolkit/winconst.h"
+
+namespace {
+bool Within(double value, double centre, double reach) { return centre - reach <= value && value <= centre + reach; }
+}  // namespace
+
+kit::Result TRamplet::HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std::int64_t nLParam) {
+    // The kit's dispatch does not route the leave notification.
+    if (nMsg == kit::WM_MOUSELEAVE) return MouseLeave(kit::nHiWord(nLParam), kit::nLoWord(nLParam), nWParam);
+    return kit::TControl::HandleEvent(nMsg, nWParam, nLParam);
+}
+
+bool TRamplet::IsOver(double nRow, double nCol) {
+    const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
+    return nRow >= g.nStripTop && g.nBarLeft - nAux <= nCol && nCol <= g.nBarRight + nAux;
+}
+
+double TRamplet::GetInkPos() {
+    if (!oInkOver) return 0;
+    for (std::size_t k = 0; k < aInks.size(); ++k) {
+        const Tink& ink = *aInks[k];
+        if (ink.nColStart == oInkOver->nColStart && ink.nColEnd == oInkOver->nColEnd) return double(k + 1);
+    }
+    return 0;
+}
+
+// The edits act on the hovered stop object itself: GetInkPos names an
+// earlier stop when two zero-width stops share their columns, and a drag,
+// recolour or removal of that earlier position would corrupt the list.
+int TRamplet::PosOf(const Tink* ink) const {
+    if (!ink) return 0;
+    for (std::size_t k = 0; k < aInks.size(); ++k)
+        if (aInks[k].get() == ink) return int(k + 1);
+    return 0;
+}
+
+// The last stop has no next stop to trade its share with.  Hovering keeps it
+// fixed, but only as long as the bar has the size of the last layout.
+bool TRamplet::HoveredIsMovable() const {
+    const int pos = PosOf(oInkOver);
+    return pos > 0 && oInkOver->lMove && pos < int(aInks.size());
+}
+
+kit::Result TRamplet::MouseMove(int nRow, int nCol, std::int64_t) {
+    const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
+    if (lCaptured) {
+        // A drag step; the held stop stays the hovered one throughout.
+        if (HoveredIsMovable()) {
+            // Hundredths of the bar, halves away from zero.  One division of
+            // whole numbers keeps an exact half exact.
+            const double f = std::round(kit::nDiv(100 * (nCol - g.nBarLeft), g.nBarWidth)) / 100;
+            const int k = PosOf(oInkOver);
+            Tink& held = *oInkOver;
+            Tink& next = *aInks[k];
+            const double p = held.nPorcentClr;
+            double s = 0;  // the bar covered up to the held stop's end
+            for (int i = 0; i < k; ++i) s += aInks[i]->nPorcentClr;
+            const double wanted = k == 1 ? f : p - (s - f);
+            // The boundary stays between its two neighbouring boundaries,
+            // both included: the held stop and the next one share what they
+            // covered together, so no share turns negative and no marker
+            // passes another.
+            const double pair = p + next.nPorcentClr;
+            held.nPorcentClr = std::max(0.0, std::min(wanted, pair));
+            next.nPorcentClr = pair - held.nPorcentClr;
+            aGradOut = BuildGradientArray();
+            Refresh();
+        }
+    } else if (!IsOver(nRow, nCol)) {
+        kit::CursorArrow();
+        oInkOver = nullptr;
+    } else {
+        kit::CursorHand();
+        // First match wins: a boundary belongs to the stop that it closes.
+        oInkOver = nullptr;
+        for (const auto& ink : aInks) {
+            if (Within(nCol, ink->nColStart, nAux) || Within(nCol, ink->nColEnd, nAux)) {
+                oInkOver = ink.get();
+                break;
+            }
+        }
+        // The markers at both ends of the bar are fixed.
+        if (oInkOver)
+            oInkOver->lMove = !(Within(nCol, g.nBarLeft, nAux) || Within(nCol, g.nBarRight - 2, nAux));
+    }
+    kit::TrackMouseEvent(hWnd, kit::TME_LEAVE);
+    return kit::NONE;
+}
+
+kit::Result TRamplet::LButtonUp(int, int, std::int64_t) {
+    lCaptured = false;
+    Refresh();
+    return kit::NONE;
+}
+
+// No mouse capture: once the pointer is gone no release will come.
+kit::Result TRamplet::MouseLeave(int, int, std::int64_t) {
+    lCaptured = false;
+    Refresh();
+    return kit::NONE;
+}
