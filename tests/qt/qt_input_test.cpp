@@ -32,6 +32,8 @@ protected:
         platform.ShowTopLevel(kWindow, kit::SW_SHOWNORMAL);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
         window = widget->windowHandle();
+        // Qt drops a move to where it last saw the pointer: start each test elsewhere.
+        QTest::mouseMove(window, {500, 200});
         platform.ProcessEvents(false);
         sink.pointers.clear();
     }
@@ -138,6 +140,17 @@ TEST_F(QtInputTest, ADoubleClickEventAloneStillCountsAsThePress) {
     EXPECT_EQ(sink.pointers[2].event.action, PointerAction::Press);
     EXPECT_EQ(sink.pointers[2].event.button, PointerButton::Left);
     EXPECT_EQ(sink.pointers[3].event.action, PointerAction::Release);
+}
+
+TEST_F(QtInputTest, ADoubleClickAfterItsOwnPressIsNotASecondPress) {
+    // The path that sends both the second press and a double click.
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, {12, 13});
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, {12, 13});
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, {12, 13});
+    ExpectPointers({
+        {PointerAction::Press, PointerButton::Left, 12, 13, kit::MK_LBUTTON},
+        {PointerAction::Release, PointerButton::Left, 12, 13, 0},
+    });
 }
 
 TEST_F(QtInputTest, LeavingTheWindowIsReported) {

@@ -203,10 +203,10 @@ TEST_F(QtWindowTest, CloseBoxAndAltF4AskTheKitAndLeaveTheWindowOpen) {
     kit::QtTopLevelWindow& window = Shown(11);
     window.close();
     EXPECT_TRUE(window.isVisible());
-    QTest::keyClick(&window, Qt::Key_F4);
-    QTest::keyClick(&window, Qt::Key_F4, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(window.windowHandle(), Qt::Key_F4);
+    QTest::keyClick(window.windowHandle(), Qt::Key_F4, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(sink.closeRequests, std::vector<kit::Handle>{11});
-    QTest::keyClick(&window, Qt::Key_F4, Qt::AltModifier);
+    QTest::keyClick(window.windowHandle(), Qt::Key_F4, Qt::AltModifier);
     EXPECT_EQ(sink.closeRequests, (std::vector<kit::Handle>{11, 11}));
     EXPECT_TRUE(window.isVisible());
 }

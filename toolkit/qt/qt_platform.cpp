@@ -24,6 +24,7 @@ QtPlatform::QtPlatform(std::unique_ptr<QApplication> ownedApp) : ownedApp_(std::
 }
 
 QtPlatform::~QtPlatform() {
+    for (auto& [hWnd, window] : windows_) window->Detach();
     windows_.clear();
     retired_.clear();
     ownedApp_.reset();
