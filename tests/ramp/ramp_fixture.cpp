@@ -1,0 +1,135 @@
+#include "ramp_fixture.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "toolkit/winconst.h"
+
+using namespace kit;
+
+void RampFixture::SetUp() {
+    KitFixture::SetUp();
+    main = TWindow::New({.nTop = 0, .nLeft = 0, .nBottom = 1999, .nRight = 1999, .lPixel = true});
+    Kit().ShowWindow(main->hWnd, SW_SHOWNORMAL);
+    MakeEditor(400, 70);
+}
+
+void RampFixture::MakeEditor(double width, double height) {
+    ramp.reset();
+    ramp = TRamplet::New({.nWidth = width, .nHeight = height});
+    Pump();
+    idleGdi = GdiCounts::Now();
+}
+
+void RampFixture::SetStops(const std::vector<Stop>& stops) {
+    ramp->aInks.clear();
+    for (const auto& [fraction, start, end] : stops) ramp->AddInk(fraction, start, end);
+    ramp->oInkOver = nullptr;
+    ramp->aGradOut = ramp->BuildGradientArray();
+    ramp->Refresh();
+    Pump();
+}
+
+std::vector<double> RampFixture::Fractions() const {
+    std::vector<double> f;
+    for (const auto& ink : ramp->aInks) f.push_back(ink->nPorcentClr);
+    return f;
+}
+
+std::vector<RampFixture::Stop> RampFixture::Stops() const {
+    std::vector<Stop> s;
+    for (const auto& ink : ramp->aInks) s.emplace_back(ink->nPorcentClr, ink->nColorStart, ink->nColorEnd);
+    return s;
+}
+
+int RampFixture::Hovered() const {
+    for (std::size_t k = 0; k < ramp->aInks.size(); ++k)
+        if (ramp->aInks[k].get() == ramp->oInkOver) return int(k + 1);
+    return 0;
+}
+
+void RampFixture::Native(PointerAction action, PointerButton button, int col, int row, std::int64_t flags) {
+    const PixelRect r = Kit().GetWindowRect(ramp->hWnd);
+    Kit().OnPointer(main->hWnd, PointerEvent{action, button, r.left + col, r.top + row, flags, time});
+    if (autoPump) Pump();
+}
+
+void RampFixture::Move(int col, int row) {
+    time += 20;
+    Native(PointerAction::Move, PointerButton::None, col, row, 0);
+}
+
+void RampFixture::Press(int col, int row) {
+    time += 2000;  // never the second click of a double click
+    Native(PointerAction::Press, PointerButton::Left, col, row, MK_LBUTTON);
+}
+
+void RampFixture::Release(int col, int row) {
+    time += 20;
+    Native(PointerAction::Release, PointerButton::Left, col, row, 0);
+}
+
+void RampFixture::RightPress(int col, int row) {
+    time += 2000;
+    Native(PointerAction::Press, PointerButton::Right, col, row, MK_RBUTTON);
+    time += 20;
+    Native(PointerAction::Release, PointerButton::Right, col, row, 0);
+}
+
+void RampFixture::DoubleClick(int col, int row) {
+    Press(col, row);
+    Release(col, row);
+    time += 20;
+    Native(PointerAction::Press, PointerButton::Left, col, row, MK_LBUTTON);
+    Release(col, row);
+}
+
+void RampFixture::Leave() {
+    const PixelRect r = Kit().GetWindowRect(ramp->hWnd);
+    time += 20;
+    Kit().OnPointer(main->hWnd, PointerEvent{PointerAction::Move, PointerButton::None, r.left - 5, r.top - 5, 0, time});
+    if (autoPump) Pump();
+}
+
+void RampFixture::DeliverInputOnly() {
+    Msg msg;
+    while (Kit().PeekMessage(msg, false) && msg.message != WM_PAINT) {
+        Kit().PeekMessage(msg, true);
+        Kit().DispatchMessage(msg);
+    }
+}
+
+bool RampFixture::RepaintRequested() const { return !Kit().GetUpdateRegion(ramp->hWnd).Empty(); }
+
+Colour RampFixture::Shown(int col, int row) const {
+    const PixelRect r = Kit().GetWindowRect(ramp->hWnd);
+    return Screen(main->hWnd, r.left + col, r.top + row);
+}
+
+::testing::AssertionResult RampFixture::Invariants() const {
+    const auto& inks = ramp->aInks;
+    if (inks.empty()) return ::testing::AssertionFailure() << "no stop left";
+    double sum = 0;
+    for (std::size_t k = 0; k < inks.size(); ++k) {
+        const Tink& ink = *inks[k];
+        sum += ink.nPorcentClr;
+        if (!(ink.nPorcentClr >= 0)) return ::testing::AssertionFailure() << "stop " << k + 1 << " has fraction " << ink.nPorcentClr;
+        if (k + 1 < inks.size() && ink.nColorEnd != inks[k + 1]->nColorStart)
+            return ::testing::AssertionFailure() << "boundary " << k + 1 << " has two colours";
+    }
+    if (std::abs(sum - 1) > 1e-9) return ::testing::AssertionFailure() << "fractions add up to " << sum;
+    if (ramp->oInkOver && Hovered() == 0) return ::testing::AssertionFailure() << "the hovered stop is not in the list";
+    if (ramp->lCaptured && !ramp->oInkOver) return ::testing::AssertionFailure() << "a hold without a held stop";
+    const draw::SegmentArray& segments = ramp->aGradOut;
+    if (segments.size() != inks.size()) return ::testing::AssertionFailure() << "segment array not rebuilt";
+    for (std::size_t k = 0; k < inks.size(); ++k) {
+        const draw::Segment expected{inks[k]->nPorcentClr, inks[k]->nColorStart, inks[k]->nColorEnd};
+        if (!(segments[k] == expected)) return ::testing::AssertionFailure() << "segment " << k + 1 << " is stale";
+    }
+    if (!(GdiCounts::Now() == idleGdi)) {
+        std::ostringstream os;
+        PrintTo(GdiCounts::Now(), &os);
+        return ::testing::AssertionFailure() << "drawing objects left alive: " << os.str();
+    }
+    return ::testing::AssertionSuccess();
+}
