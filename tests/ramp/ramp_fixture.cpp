@@ -106,6 +106,20 @@ Colour RampFixture::Shown(int col, int row) const {
     return Screen(main->hWnd, r.left + col, r.top + row);
 }
 
+::testing::AssertionResult RampFixture::StopsAre(const std::vector<Stop>& expected) const {
+    const std::vector<Stop> actual = Stops();
+    bool same = actual.size() == expected.size();
+    for (std::size_t k = 0; same && k < actual.size(); ++k) {
+        same = std::abs(std::get<0>(actual[k]) - std::get<0>(expected[k])) <= 1e-12 &&
+               std::get<1>(actual[k]) == std::get<1>(expected[k]) && std::get<2>(actual[k]) == std::get<2>(expected[k]);
+    }
+    if (same) return ::testing::AssertionSuccess();
+    std::ostringstream os;
+    os << "stops are";
+    for (const auto& [f, start, end] : actual) os << " {" << f << ", " << std::hex << start << ", " << end << std::dec << "}";
+    return ::testing::AssertionFailure() << os.str();
+}
+
 ::testing::AssertionResult RampFixture::Invariants() const {
     const auto& inks = ramp->aInks;
     if (inks.empty()) return ::testing::AssertionFailure() << "no stop left";

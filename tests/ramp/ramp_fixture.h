@@ -45,6 +45,9 @@ protected:
     // What the screen shows at the editor's client pixel.
     kit::Colour Shown(int col, int row) const;
 
+    // Stops equal to `expected`, fractions within 1e-12.
+    ::testing::AssertionResult StopsAre(const std::vector<Stop>& expected) const;
+
     // The model's invariants and the release of every drawing object.
     ::testing::AssertionResult Invariants() const;
 
