@@ -8,6 +8,9 @@
 #include "toolkit/error_handler.h"
 #include "toolkit/qt/qt_platform.h"
 #include "toolkit/window_system.h"
+#ifdef RAMPLET_FAULT_INJECTION
+#include "tests/e2e/fault_injection.h"
+#endif
 
 int main(int argc, char** argv) {
     kit::ErrorHandler::Install(nullptr);
@@ -19,6 +22,9 @@ int main(int argc, char** argv) {
     }
     kit::ErrorHandler::SetPlatform(platform.get());
     kit::Kit().SetPlatform(platform.get());
+#ifdef RAMPLET_FAULT_INJECTION
+    ArmFaultInjection(*platform);
+#endif
     {
         kit::CallStack::Frame frame("MAIN");
         try {

@@ -1,0 +1,58 @@
+// The default-sized editor's picture for a list of colour stops, from the
+// drawing rules: the stop layout puts the markers, the multi-segment fill
+// colours the bar's columns, and the painting tests' rule-built picture
+// (tests/ramp/expected_picture.h) puts it all together.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "tests/ramp/expected_picture.h"
+#include "toolkit/surface.h"
+
+namespace e2e {
+
+struct Stop {
+    double fraction;
+    kit::Colour start;
+    kit::Colour end;
+};
+using Stops = std::vector<Stop>;
+
+inline constexpr kit::Colour kBlack = 0x000000;
+inline constexpr kit::Colour kWhite = 0xFFFFFF;
+constexpr kit::Colour Grey(int level) { return static_cast<kit::Colour>(level) * 0x010101u; }
+constexpr kit::Colour Rgb(int r, int g, int b) {
+    return static_cast<kit::Colour>(r) | static_cast<kit::Colour>(g) << 8 | static_cast<kit::Colour>(b) << 16;
+}
+
+// The window's background: the system window colour, which Qt's own palette
+// makes white on a bare X server.
+inline constexpr kit::Colour kBackground = kWhite;
+
+// The editor as MAIN creates it: 400 x 70 pixels at (10, 10) of the client.
+inline constexpr int kEditorWidth = 400;
+inline constexpr int kEditorHeight = 70;
+inline constexpr int kEditorLeft = 10;
+inline constexpr int kEditorTop = 10;
+// Rows of the marker strip's boxes, and a row inside the bar.
+inline constexpr int kMarkerRow = 56;
+inline constexpr int kBarRow = 20;
+
+// The one black-to-white stop the editor starts with.
+inline const Stops kDefaultStops{{1, kBlack, kWhite}};
+
+// What the fill paints on a column of the bar (11 to 388), or nothing where
+// it leaves the column as it was.
+std::optional<kit::Colour> BarColourAt(const Stops& stops, int column);
+// The stops' marker columns, left to right, as the layout places them.
+std::vector<double> MarkerColumns(const Stops& stops);
+
+ExpectedEditor EditorShowing(const Stops& stops);
+kit::Surface PictureOf(const Stops& stops);
+
+// The main window's client area of the given size: the background, with
+// the editor's picture at (10, 10), cut off where the client ends.
+kit::Surface ClientShowing(int width, int height, const kit::Surface& editor);
+
+}  // namespace e2e

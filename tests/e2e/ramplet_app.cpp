@@ -1,0 +1,103 @@
+#include "ramplet_app.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "expected_editor.h"
+#include "screen.h"
+#include "tests/ramp/expected_picture.h"
+#include "x_session.h"
+
+namespace e2e {
+
+XWindow WaitForWindow(ChildProcess& process, const std::string& name, std::chrono::milliseconds timeout) {
+    XWindow found = 0;
+    WaitUntil(
+        [&] {
+            if (!process.Running()) return true;
+            const std::vector<XWindow> windows = x::FindWindows(process.Pid(), "^" + name + "$");
+            if (!windows.empty()) found = windows.front();
+            return found != 0;
+        },
+        timeout, 20ms);
+    return found;
+}
+
+RampletApp::RampletApp(const std::string& binary) : folder_(Session().NewFolder("run")) {
+    process_ = ChildProcess({.argv = {binary},
+                             .env = Session().Environment(),
+                             .workDir = folder_,
+                             .stdoutPath = folder_ + "/stdout.txt",
+                             .stderrPath = folder_ + "/stderr.txt"});
+    window_ = WaitForWindow(process_, "Ramplet test");
+    // Framed: the window manager has reparented it and said how.
+    const bool framed = window_ && WaitUntil([&] { return x::Extents(window_).has_value() || !process_.Running(); },
+                                             kStartTimeout, 20ms);
+    if (!window_ || !framed || !process_.Running())
+        throw std::runtime_error("the main window did not appear: " + Report());
+}
+
+RampletApp::~RampletApp() { process_.Stop(); }
+
+std::string RampletApp::ReadFile(const std::string& name) const {
+    std::ifstream in(folder_ + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string RampletApp::Stdout() const { return ReadFile("stdout.txt"); }
+std::string RampletApp::Stderr() const { return ReadFile("stderr.txt"); }
+
+std::string RampletApp::Report() {
+    const auto status = process_.Status();
+    return (status ? "the program ended with " + status->Describe() : std::string("the program runs")) +
+           "\n--- its standard output:\n" + Stdout() + "\n--- its standard error:\n" + Stderr();
+}
+
+ScreenRect RampletApp::Client() const {
+    const auto client = x::Client(window_);
+    if (!client) throw std::runtime_error("the main window is gone");
+    return *client;
+}
+
+ScreenRect RampletApp::Editor() const {
+    const ScreenRect client = Client();
+    return {client.x + kEditorLeft, client.y + kEditorTop, kEditorWidth, kEditorHeight};
+}
+
+void RampletApp::MoveTo(int col, int row) const {
+    const ScreenRect editor = Editor();
+    x::MoveTo(editor.x + col, editor.y + row);
+}
+
+void RampletApp::HoverAt(int col, int row) const {
+    const ScreenRect editor = Editor();
+    x::MoveTo(editor.x + col + 1, editor.y + row);
+    x::MoveTo(editor.x + col, editor.y + row);
+}
+
+::testing::AssertionResult RampletApp::Shows(const ScreenRect& area, const kit::Surface& expected,
+                                             const std::string& label, std::chrono::milliseconds timeout) const {
+    kit::Surface actual;
+    std::string difference;
+    const bool same = WaitUntil(
+        [&] {
+            actual = Capture(area);
+            difference = ComparePictures(expected, actual);
+            return difference.empty();
+        },
+        timeout, 15ms);
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << label << ": the screen at " << area.Describe()
+                                         << " is not the expected picture after " << timeout.count() << " ms: "
+                                         << difference << SaveMismatch(label, expected, actual);
+}
+
+::testing::AssertionResult RampletApp::EditorShows(const kit::Surface& expected, const std::string& label,
+                                                   std::chrono::milliseconds timeout) const {
+    return Shows(Editor(), expected, label, timeout);
+}
+
+}  // namespace e2e

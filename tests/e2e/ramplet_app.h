@@ -1,0 +1,66 @@
+// The program under test, started from its binary on the tests' display,
+// in a folder of its own (where it would write Error.log), with its
+// standard output and error kept for the checks.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "child_process.h"
+#include "polling.h"
+#include "toolkit/surface.h"
+#include "x_tools.h"
+
+namespace e2e {
+
+class RampletApp {
+public:
+    // Starts the binary (the program itself by default) and waits until
+    // its main window is mapped and framed by the window manager.
+    explicit RampletApp(const std::string& binary = RAMPLET_BINARY);
+    ~RampletApp();  // ends the process group by its id if it still runs
+    RampletApp(const RampletApp&) = delete;
+    RampletApp& operator=(const RampletApp&) = delete;
+
+    ChildProcess& Process() { return process_; }
+    XWindow Window() const { return window_; }
+    const std::string& Folder() const { return folder_; }
+    std::string Stdout() const;
+    std::string Stderr() const;
+
+    // The main window's client area as the X server has it now.
+    ScreenRect Client() const;
+    // The editor's 400 x 70 pixels on the screen.
+    ScreenRect Editor() const;
+
+    // Pointer input at a pixel of the editor.
+    void MoveTo(int col, int row) const;
+    // Moves there through a neighbouring pixel, so that the program sees a
+    // move onto the pixel even when the pointer already was on it.
+    void HoverAt(int col, int row) const;
+
+    // Waits until the area shows `expected`; on a timeout saves the
+    // screenshot and the differing pixels and fails naming them.
+    ::testing::AssertionResult Shows(const ScreenRect& area, const kit::Surface& expected, const std::string& label,
+                                     std::chrono::milliseconds timeout = kChangeTimeout) const;
+    ::testing::AssertionResult EditorShows(const kit::Surface& expected, const std::string& label,
+                                           std::chrono::milliseconds timeout = kChangeTimeout) const;
+
+    // What went wrong, for a failure message: the status and the output.
+    std::string Report();
+
+private:
+    std::string ReadFile(const std::string& name) const;
+
+    std::string folder_;
+    ChildProcess process_;
+    XWindow window_ = 0;
+};
+
+// Waits for a window of the process with exactly this name to be viewable.
+XWindow WaitForWindow(ChildProcess& process, const std::string& name,
+                      std::chrono::milliseconds timeout = kStartTimeout);
+
+}  // namespace e2e

@@ -1,0 +1,26 @@
+// Reading the screen back, and keeping what a person needs to see when a
+// picture is not what the rules say.
+#pragma once
+
+#include <string>
+
+#include "toolkit/surface.h"
+#include "x_tools.h"
+
+namespace e2e {
+
+// The pixels of part of the screen, read with ImageMagick's `import`, in
+// the kit's packed colour (red in the low byte).
+kit::Surface Capture(const ScreenRect& area);
+kit::Surface CaptureWholeScreen();
+
+// Saves the whole screen as it is now, the expected and the actual picture,
+// and a picture of the differing pixels, under the build's artifacts folder;
+// returns a line naming the files.  `label` tells the moment apart within
+// the running test.
+std::string SaveMismatch(const std::string& label, const kit::Surface& expected, const kit::Surface& actual);
+
+// Saves one picture among the artifacts and returns its path.
+std::string SaveArtifact(const std::string& label, const kit::Surface& picture);
+
+}  // namespace e2e

@@ -1,0 +1,160 @@
+#include "x_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "polling.h"
+
+namespace e2e {
+namespace {
+
+std::string MakeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ramplet-e2e-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+// The display number that Xvfb writes, once it accepts connections, to the
+// descriptor given with -displayfd.
+std::string ReadDisplayNumber(int fd, std::chrono::milliseconds timeout) {
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (text.find('\n') == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                  std::chrono::steady_clock::now());
+        if (left.count() <= 0) return {};
+        pollfd p{fd, POLLIN, 0};
+        const int ready = poll(&p, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return {};
+        char buffer[32];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) return {};  // the server ended without a display
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
+XSession::XSession() : root_(MakeTempFolder()) {
+    try {
+        std::filesystem::create_directories(root_ + "/config");  // empty: openbox takes Debian's own settings
+        std::filesystem::create_directories(root_ + "/runtime");
+        chmod((root_ + "/runtime").c_str(), 0700);
+
+        int pipeFds[2];
+        if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+        try {
+            server_ = ChildProcess({.argv = {"Xvfb", "-displayfd", "3", "-screen", "0",
+                                             std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
+                                             "-dpi", "96", "-nolisten", "tcp", "-noreset"},
+                                    .stdoutPath = root_ + "/xvfb.log",
+                                    .stderrPath = root_ + "/xvfb.log",
+                                    .passFd = pipeFds[1]});
+        } catch (...) {
+            close(pipeFds[0]);
+            close(pipeFds[1]);
+            throw;
+        }
+        close(pipeFds[1]);
+        const std::string number = ReadDisplayNumber(pipeFds[0], kStartTimeout);
+        close(pipeFds[0]);
+        if (number.empty()) throw std::runtime_error("Xvfb did not start:\n" + ReadLog("xvfb.log"));
+        display_ = ":" + number;
+
+        windowManager_ = ChildProcess({.argv = {"openbox", "--sm-disable"},
+                                       .env = Environment(),
+                                       .stdoutPath = root_ + "/openbox.log",
+                                       .stderrPath = root_ + "/openbox.log"});
+        // openbox names itself on the root window once it manages windows.
+        const bool managing = WaitUntil(
+            [&] {
+                if (!windowManager_.Running()) return true;
+                const CommandResult r =
+                    RunCommand({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, Environment());
+                return r.Ok() && r.out.find("window id #") != std::string::npos;
+            },
+            kStartTimeout, 20ms);
+        if (!managing || !windowManager_.Running())
+            throw std::runtime_error("openbox did not start on " + display_ + ":\n" + ReadLog("openbox.log"));
+    } catch (...) {
+        windowManager_.Stop();
+        server_.Stop();
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+        throw;
+    }
+}
+
+XSession::~XSession() {
+    windowManager_.Stop();
+    server_.Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+std::vector<std::string> XSession::Environment() const {
+    return {
+        "DISPLAY=" + display_,
+        "XDG_CONFIG_HOME=" + root_ + "/config",
+        "XDG_RUNTIME_DIR=" + root_ + "/runtime",
+        // The program must show on this X server, at one pixel per pixel,
+        // whatever the calling environment chose for Qt.
+        "QT_QPA_PLATFORM=xcb",
+        "WAYLAND_DISPLAY=",
+        "QT_SCALE_FACTOR=1",
+        "QT_ENABLE_HIGHDPI_SCALING=0",
+        "QT_STYLE_OVERRIDE=Fusion",
+    };
+}
+
+std::string XSession::NewFolder(const std::string& stem) {
+    const std::string path = root_ + "/" + stem + "-" + std::to_string(++folders_);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+std::string XSession::ReadLog(const std::string& name) const {
+    std::ifstream in(root_ + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+namespace {
+
+std::unique_ptr<XSession>& SessionSlot() {
+    static std::unique_ptr<XSession> session;
+    return session;
+}
+
+class SessionEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { SessionSlot().reset(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const kRegistered =
+    ::testing::AddGlobalTestEnvironment(new SessionEnvironment);
+
+}  // namespace
+
+XSession& Session() {
+    auto& slot = SessionSlot();
+    if (!slot) slot = std::make_unique<XSession>();
+    return *slot;
+}
+
+}  // namespace e2e

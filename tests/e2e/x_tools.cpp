@@ -1,0 +1,138 @@
+#include "x_tools.h"
+
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+
+#include "x_session.h"
+
+namespace e2e {
+
+std::string ScreenRect::Describe() const {
+    return std::to_string(width) + " x " + std::to_string(height) + " at (" + std::to_string(x) + ", " +
+           std::to_string(y) + ")";
+}
+
+namespace x {
+namespace {
+
+CommandResult Ask(const std::vector<std::string>& argv) { return RunCommand(argv, Session().Environment()); }
+
+// For input and window-manager requests: one that fails is a broken test
+// set-up, not a finding about the program.
+void Tell(const std::vector<std::string>& argv) {
+    const CommandResult r = Ask(argv);
+    if (r.Ok()) return;
+    std::string line;
+    for (const std::string& a : argv) line += a + " ";
+    throw std::runtime_error("X tool failed (" + r.status.Describe() + "): " + line);
+}
+
+std::vector<XWindow> ParseIds(const std::string& text) {
+    std::vector<XWindow> ids;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) ids.push_back(std::stoul(line));
+    }
+    return ids;
+}
+
+std::string Hex(XWindow window) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%lx", window);
+    return text;
+}
+
+std::optional<long> Field(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return std::nullopt;
+    return std::stol(text.substr(at + label.size()));
+}
+
+std::optional<XWindow> HexField(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return std::nullopt;
+    return std::stoul(text.substr(at + label.size()), nullptr, 16);
+}
+
+}  // namespace
+
+std::vector<XWindow> FindWindows(pid_t pid, const std::string& nameRegex) {
+    return ParseIds(
+        Ask({"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid), "--name", nameRegex}).out);
+}
+
+std::vector<XWindow> FindAnyWindows(pid_t pid, const std::string& nameRegex) {
+    return ParseIds(Ask({"xdotool", "search", "--all", "--pid", std::to_string(pid), "--name", nameRegex}).out);
+}
+
+std::string Name(XWindow window) {
+    const CommandResult r = Ask({"xprop", "-id", Hex(window), "_NET_WM_NAME"});
+    const std::size_t open = r.out.find('"');
+    const std::size_t close = r.out.rfind('"');
+    if (!r.Ok() || open == std::string::npos || close <= open) return {};
+    return r.out.substr(open + 1, close - open - 1);
+}
+
+std::optional<ScreenRect> Client(XWindow window) {
+    const CommandResult r = Ask({"xwininfo", "-id", Hex(window)});
+    if (!r.Ok()) return std::nullopt;
+    const auto x = Field(r.out, "Absolute upper-left X:");
+    const auto y = Field(r.out, "Absolute upper-left Y:");
+    const auto w = Field(r.out, "Width:");
+    const auto h = Field(r.out, "Height:");
+    if (!x || !y || !w || !h) return std::nullopt;
+    return ScreenRect{int(*x), int(*y), int(*w), int(*h)};
+}
+
+bool IsViewable(XWindow window) {
+    const CommandResult r = Ask({"xwininfo", "-id", Hex(window)});
+    return r.Ok() && r.out.find("Map State: IsViewable") != std::string::npos;
+}
+
+std::optional<FrameExtents> Extents(XWindow window) {
+    const CommandResult r = Ask({"xprop", "-id", Hex(window), "_NET_FRAME_EXTENTS"});
+    static const std::regex numbers(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))");
+    std::smatch m;
+    if (!r.Ok() || !std::regex_search(r.out, m, numbers)) return std::nullopt;
+    return FrameExtents{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+}
+
+std::optional<ScreenRect> FrameWindow(XWindow window) {
+    XWindow current = window;
+    for (int depth = 0; depth < 16; ++depth) {
+        const CommandResult r = Ask({"xwininfo", "-tree", "-id", Hex(current)});
+        const auto root = HexField(r.out, "Root window id: ");
+        const auto parent = HexField(r.out, "Parent window id: ");
+        if (!r.Ok() || !root || !parent) return std::nullopt;
+        if (*parent == *root) return Client(current);
+        current = *parent;
+    }
+    return std::nullopt;
+}
+
+XWindow ActiveWindow() {
+    const std::vector<XWindow> ids = ParseIds(Ask({"xdotool", "getactivewindow"}).out);
+    return ids.empty() ? 0 : ids.front();
+}
+
+void MoveTo(int x, int y) { Tell({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)}); }
+void Press(int button) { Tell({"xdotool", "mousedown", std::to_string(button)}); }
+void Release(int button) { Tell({"xdotool", "mouseup", std::to_string(button)}); }
+void Click(int button) { Tell({"xdotool", "click", std::to_string(button)}); }
+// Well inside any double-click interval, and far from it even on a busy
+// machine: the interval is measured on the X server's own time stamps.
+void DoubleClick(int button) {
+    Tell({"xdotool", "click", "--repeat", "2", "--delay", "60", std::to_string(button)});
+}
+void Key(const std::string& keys) { Tell({"xdotool", "key", keys}); }
+void Type(const std::string& text) { Tell({"xdotool", "type", "--delay", "15", text}); }
+void Minimise(XWindow window) { Tell({"xdotool", "windowminimize", "--sync", std::to_string(window)}); }
+void Activate(XWindow window) { Tell({"xdotool", "windowactivate", "--sync", std::to_string(window)}); }
+void Resize(XWindow window, int width, int height) {
+    Tell({"xdotool", "windowsize", "--sync", std::to_string(window), std::to_string(width), std::to_string(height)});
+}
+
+}  // namespace x
+}  // namespace e2e
