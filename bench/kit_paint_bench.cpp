@@ -1,0 +1,123 @@
+// One full paint of the editor through the kit: Refresh invalidates it, and
+// pumping the kit's messages runs WM_PAINT -> Display -> BeginPaint -> Paint
+// (off-screen buffer, background, markers, gradient, rounded frame, copy to
+// the window) -> EndPaint, which hands the changed pixels to the platform.
+//
+// The platform is the tests' stand-in (tests/support/test_platform).
+// BM_KitPaint overrides its Present with one that does nothing: the paint
+// ends with the picture on the kit's window surface, as the QPainter
+// reference ends with it in its image.  BM_KitPaintTestPresent keeps the
+// stand-in's Present, which copies the pixels once more, pixel by pixel, to
+// its "screen"; that copy is the stand-in's cost, not the kit's.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "paint_benchmarks.h"
+#include "ramp/ramplet.h"
+#include "support/test_platform.h"
+#include "toolkit/winconst.h"
+#include "toolkit/window.h"
+#include "toolkit/window_system.h"
+
+namespace bench {
+namespace {
+
+constexpr kit::Colour kBackground = 0xC0C0C0;
+constexpr int kEditorLeft = 10;  // the editor's default place in the main window
+constexpr int kEditorTop = 10;
+
+// The stand-in, with or without its own Present.
+class BenchPlatform : public TestPlatform {
+public:
+    explicit BenchPlatform(bool presents) : presents_(presents) {}
+    void Present(kit::Handle hWnd, const kit::Surface& pixels, const kit::PixelRect& changed) override {
+        if (presents_) TestPlatform::Present(hWnd, pixels, changed);
+    }
+    bool Presents() const { return presents_; }
+
+private:
+    bool presents_;
+};
+
+// A main window wide enough for the widest editor, holding one editor of the
+// given width with its default single black-to-white stop, painted once.
+class EditorUnderTest {
+public:
+    EditorUnderTest(int width, bool present) : platform_(present) {
+        kit::Kit().Reset();
+        kit::Kit().SetPlatform(&platform_);
+        kit::TWindow::SetWndDefault(nullptr);
+        kit::TWindow::ForgetRegistrations();
+        platform_.windowColour = kBackground;
+        main_ = kit::TWindow::New({.nTop = 0, .nLeft = 0, .nBottom = 199, .nRight = kPaintWidths.back() + 99,
+                                   .lPixel = true});
+        kit::Kit().ShowWindow(main_->hWnd, kit::SW_SHOWNORMAL);
+        editor_ = TRamplet::New({.nWidth = width});
+        kit::Kit().PumpMessages();
+    }
+    ~EditorUnderTest() {
+        editor_.reset();
+        main_.reset();
+        kit::Kit().Reset();
+        kit::Kit().SetPlatform(nullptr);
+    }
+
+    void PaintOnce() {
+        editor_->Refresh();
+        kit::Kit().PumpMessages();
+    }
+
+    bool PaintPending() const { return !kit::Kit().GetUpdateRegion(editor_->hWnd).Empty(); }
+
+    // Empty when the screen shows the editor's picture; else what is wrong.
+    std::string CheckPicture(int width) const {
+        const kit::Surface& screen =
+            platform_.Presents() ? platform_.windows.at(main_->hWnd).presented : *kit::Kit().GetSurface(main_->hWnd);
+        const auto at = [&](int x, int y) { return screen.At(kEditorLeft + x, kEditorTop + y); };
+        if (at(0, 0) != kBackground) return "no background at (0, 0)";
+        if (at(10, 20) != 0) return "no frame on column 10";
+        if (at(11, 20) != 0) return "the gradient does not start black";
+        // The kit's 8-bit fixed-point ramp stops short of white, the more so
+        // the wider the bar (249 at 16,000 pixels).
+        if ((at(width - 12, 20) & 0xFF) < 240) return "the gradient does not end close to white";
+        if (at(10, 55) != 0 || at(width - 12, 55) != 0xFFFFFF) return "the end markers are not filled";
+        if (at(width - 12, 62) != kBackground) return "no background under the markers";
+        return {};
+    }
+
+private:
+    BenchPlatform platform_;
+    std::unique_ptr<kit::TWindow> main_;
+    std::unique_ptr<TRamplet> editor_;
+};
+
+void KitPaint(benchmark::State& state, bool present) {
+    const int width = static_cast<int>(state.range(0));
+    EditorUnderTest editor(width, present);
+    editor.PaintOnce();
+    if (const std::string fault = editor.CheckPicture(width); !fault.empty()) {
+        state.SkipWithError(fault.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        editor.PaintOnce();
+        benchmark::ClobberMemory();
+    }
+    if (editor.PaintPending()) state.SkipWithError("the editor was left unpainted");
+}
+
+void BM_KitPaint(benchmark::State& state) { KitPaint(state, false); }
+void BM_KitPaintTestPresent(benchmark::State& state) { KitPaint(state, true); }
+
+}  // namespace
+
+void RegisterKitPaint(int width) {
+    benchmark::RegisterBenchmark("BM_KitPaint", BM_KitPaint)->Arg(width)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_KitPaintTestPresent", BM_KitPaintTestPresent)
+        ->Arg(width)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace bench

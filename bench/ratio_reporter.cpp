@@ -1,0 +1,52 @@
+#include "ratio_reporter.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace bench {
+namespace {
+
+// With repetitions, the median stands for the benchmark; without, the one run.
+bool Representative(const benchmark::BenchmarkReporter::Run& run) {
+    if (run.error_occurred) return false;
+    if (run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate) return run.aggregate_name == "median";
+    return run.repetitions <= 1;
+}
+
+}  // namespace
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (!Representative(run)) continue;
+        const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        seconds_[std::stoi(run.run_name.args)][run.run_name.function_name] = seconds;
+    }
+}
+
+void RatioReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    std::ostream& out = GetOutputStream();
+    // Microseconds of one benchmark at this width; "-" when it did not run.
+    const auto time = [](const std::map<std::string, double>& times, const char* name) {
+        const auto it = times.find(name);
+        return it == times.end() ? 0.0 : it->second * 1e6;
+    };
+    const auto cell = [](double value, int width, int decimals) {
+        char text[32];
+        if (value > 0) std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+        else std::snprintf(text, sizeof text, "%*s", width, "-");
+        return std::string(text);
+    };
+    out << "\n width  kit paint (us)  QPainter (us)  kit / QPainter  kit + test Present (us)\n";
+    for (const auto& [width, times] : seconds_) {
+        const double kit = time(times, "BM_KitPaint");
+        const double qpainter = time(times, "BM_QPainterPaint");
+        out << cell(width, 6, 0) << cell(kit, 16, 1) << cell(qpainter, 15, 1)
+            << cell(kit > 0 && qpainter > 0 ? kit / qpainter : 0, 16, 2)
+            << cell(time(times, "BM_KitPaintTestPresent"), 25, 1) << "\n";
+    }
+    out << "goal: kit / QPainter at most 0.50\n";
+}
+
+}  // namespace bench
