@@ -62,18 +62,10 @@ Handle CreateDc(DcData data) {
 // --- objects -------------------------------------------------------------
 
 Handle CreatePen(double style, double width, Colour colour) {
-    Object o;
-    o.kind = GdiKind::Pen;
-    o.pen = {nInt(style), nInt(width), colour & kColourMask};
-    return Table().Create(std::move(o));
+    return Table().CreatePen({nInt(style), nInt(width), colour & kColourMask});
 }
 
-Handle CreateSolidBrush(Colour colour) {
-    Object o;
-    o.kind = GdiKind::Brush;
-    o.brush = {colour & kColourMask, false};
-    return Table().Create(std::move(o));
-}
+Handle CreateSolidBrush(Colour colour) { return Table().CreateBrush({colour & kColourMask, false}); }
 
 Handle GetStockObject(int which) { return Table().Stock(which); }
 
@@ -118,15 +110,22 @@ Handle CreateCompatibleDC(Handle) {
     return CreateDc(std::move(data));
 }
 
-Handle CreateCompatibleBitmap(Handle, double width, double height) {
+namespace {
+Handle CreateBitmap(double width, double height, bool cleared) {
     const std::int64_t w = std::max(nInt(width), 0);
     const std::int64_t h = std::max(nInt(height), 0);
     if (w * h > kMaxBitmapPixels) return 0;
     Object o;
     o.kind = GdiKind::Bitmap;
-    o.bitmap = std::make_unique<Surface>(static_cast<int>(w), static_cast<int>(h));
+    o.bitmap = cleared ? std::make_unique<Surface>(static_cast<int>(w), static_cast<int>(h))
+                       : std::make_unique<Surface>(static_cast<int>(w), static_cast<int>(h), Surface::Uninitialised{});
     return Table().Create(std::move(o));
 }
+}  // namespace
+
+Handle CreateCompatibleBitmap(Handle, double width, double height) { return CreateBitmap(width, height, true); }
+
+Handle CreateBufferBitmap(double width, double height) { return CreateBitmap(width, height, false); }
 
 bool DeleteDC(Handle hDC) {
     DcData* dc = FindDc(hDC);

@@ -57,6 +57,9 @@ Point GetCurrentPosition(Handle hDC);
 // with device (0, 0) at `origin` and drawing limited to `clip`, given in
 // surface pixels.
 Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip);
+// A bitmap whose pixels are left as allocated, for a buffer painted over
+// before it is read (the off-screen buffer of a paint).
+Handle CreateBufferBitmap(double width, double height);
 // The surface of a bitmap, or null.
 const Surface* BitmapSurface(Handle bitmap);
 

@@ -23,11 +23,6 @@ Object MakeStockPen(Colour colour) {
 
 }  // namespace
 
-ObjectTable& ObjectTable::Instance() {
-    static ObjectTable table;
-    return table;
-}
-
 ObjectTable::ObjectTable() {
     // Win32's stock object numbers: WHITE_BRUSH 0, LTGRAY_BRUSH 1,
     // GRAY_BRUSH 2, DKGRAY_BRUSH 3, BLACK_BRUSH 4, NULL_BRUSH 5,
@@ -54,47 +49,30 @@ Handle ObjectTable::Stock(int which) const {
     return stock_[static_cast<std::size_t>(which)];
 }
 
-Handle ObjectTable::Create(Object object) {
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        if (slots_.size() >= kIndexMask) return 0;  // table full
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& slot = slots_[index];
-    ++live_[static_cast<int>(object.kind)];
-    slot.object = std::move(object);
-    slot.used = true;
-    return ((slot.generation & kGenerationMask) << kIndexBits) | (index + 1);
+Handle ObjectTable::Create(Object&& object) {
+    Slot* slot = Acquire(object.kind);
+    if (!slot) return 0;
+    Object& o = slot->object;
+    o.stock = object.stock;
+    o.pen = object.pen;
+    o.brush = object.brush;
+    o.bitmap = std::move(object.bitmap);
+    o.dc = std::move(object.dc);
+    return HandleOf(*slot);
 }
 
 void ObjectTable::Free(Handle h) {
     Object* o = Find(h);
     if (!o || o->stock) return;
-    Slot& slot = slots_[(h & kIndexMask) - 1];
+    Slot& slot = At((h & kIndexMask) - 1);
     --live_[static_cast<int>(o->kind)];
     slot.used = false;
-    slot.object.bitmap.reset();
-    slot.object.dc.reset();
+    if (slot.object.bitmap) slot.object.bitmap.reset();
+    if (slot.object.dc) slot.object.dc.reset();
     slot.generation = (slot.generation + 1) & kGenerationMask;
     if (slot.generation == 0) slot.generation = 1;
     free_.push_back((h & kIndexMask) - 1);
 }
 
-Object* ObjectTable::Find(Handle h) {
-    const std::uint32_t index = h & kIndexMask;
-    if (index == 0 || index > slots_.size()) return nullptr;
-    Slot& slot = slots_[index - 1];
-    if (!slot.used || (slot.generation & kGenerationMask) != (h >> kIndexBits)) return nullptr;
-    return &slot.object;
-}
-
-Object* ObjectTable::Find(Handle h, GdiKind kind) {
-    Object* o = Find(h);
-    return o && o->kind == kind ? o : nullptr;
-}
 
 }  // namespace kit::gdi

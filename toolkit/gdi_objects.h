@@ -55,14 +55,40 @@ inline raster::Target DrawTarget(const DcData& dc) {
 
 class ObjectTable {
 public:
-    static ObjectTable& Instance();
+    static ObjectTable& Instance() {
+        static ObjectTable table;
+        return table;
+    }
 
-    Handle Create(Object object);
+    Handle Create(Object&& object);
+    // Pens and brushes own nothing, so they are written straight into
+    // their slot, without an Object to build and move.
+    Handle CreatePen(const PenData& pen) {
+        Slot* slot = Acquire(GdiKind::Pen);
+        if (!slot) return 0;
+        slot->object.pen = pen;
+        return HandleOf(*slot);
+    }
+    Handle CreateBrush(const BrushData& brush) {
+        Slot* slot = Acquire(GdiKind::Brush);
+        if (!slot) return 0;
+        slot->object.brush = brush;
+        return HandleOf(*slot);
+    }
     // Frees a live non-stock object; the caller has checked the rules.
     void Free(Handle h);
     // The live object named by h, of the given kind, or null.
-    Object* Find(Handle h);
-    Object* Find(Handle h, GdiKind kind);
+    Object* Find(Handle h) {
+        const std::uint32_t index = h & kIndexMask;
+        if (index == 0 || index > count_) return nullptr;
+        Slot& slot = At(index - 1);
+        if (!slot.used || (slot.generation & kGenerationMask) != (h >> kIndexBits)) return nullptr;
+        return &slot.object;
+    }
+    Object* Find(Handle h, GdiKind kind) {
+        Object* o = Find(h);
+        return o && o->kind == kind ? o : nullptr;
+    }
 
     int Live(GdiKind kind) const { return live_[static_cast<int>(kind)]; }
 
@@ -75,15 +101,45 @@ private:
 
     struct Slot {
         std::uint32_t generation = 1;
+        std::uint32_t index = 0;
         bool used = false;
         Object object;
     };
+
+    // A free slot, marked used, holding a plain non-stock object of `kind`.
+    Slot* Acquire(GdiKind kind) {
+        std::uint32_t index;
+        if (!free_.empty()) {
+            index = free_.back();
+            free_.pop_back();
+        } else {
+            if (count_ >= kIndexMask) return nullptr;  // table full
+            if ((count_ & (kChunkSize - 1)) == 0) chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
+            index = count_++;
+        }
+        Slot& slot = At(index);
+        slot.index = index;
+        slot.used = true;
+        slot.object.kind = kind;
+        slot.object.stock = false;
+        slot.object.selections = 0;
+        ++live_[static_cast<int>(kind)];
+        return &slot;
+    }
+    static Handle HandleOf(const Slot& slot) {
+        return ((slot.generation & kGenerationMask) << kIndexBits) | (slot.index + 1);
+    }
 
     static constexpr int kIndexBits = 20;
     static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
     static constexpr std::uint32_t kGenerationMask = (1u << (32 - kIndexBits)) - 1;
 
-    std::deque<Slot> slots_;  // deque: objects keep their address as it grows
+    // Fixed-size chunks: objects keep their address as the table grows.
+    static constexpr std::uint32_t kChunkBits = 10;
+    static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
+    Slot& At(std::uint32_t i) { return chunks_[i >> kChunkBits][i & (kChunkSize - 1)]; }
+    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    std::uint32_t count_ = 0;  // slots in use or on the free list
     std::vector<std::uint32_t> free_;  // slot indices, reused last-in first-out
     std::array<int, 4> live_{};
     std::array<Handle, 8> stock_{};    // indexed by GetStockObject's number

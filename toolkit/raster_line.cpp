@@ -9,6 +9,15 @@ using i128 = __int128;
 
 // ceil(num / den) for den > 0.
 std::int64_t CeilDiv(i128 num, i128 den) {
+    // Lines of ordinary length fit 64 bits; the 128-bit division is a
+    // library call per pixel.
+    constexpr i128 kFits = i128{1} << 62;
+    if (num > -kFits && num < kFits && den < kFits) {
+        const auto n = static_cast<std::int64_t>(num), d = static_cast<std::int64_t>(den);
+        std::int64_t q = n / d;
+        if (n % d != 0 && n > 0) ++q;
+        return q;
+    }
     i128 q = num / den;
     if (num % den != 0 && num > 0) ++q;
     return static_cast<std::int64_t>(q);

@@ -29,12 +29,24 @@ bool Visible(const Target& t, std::int64_t x, std::int64_t y) {
 
 void FillBox(const Target& t, const Box& box, Colour c) {
     if (box.Empty()) return;
+    const std::ptrdiff_t stride = t.surface ? t.surface->Width() : 0;
     ForEachClipBox(t, [&](const Box& clip) {
         const Box part = box.Intersect(clip);
         if (part.Empty()) return;
-        for (std::int64_t y = part.top; y < part.bottom; ++y) {
-            Colour* row = &t.surface->At(static_cast<int>(part.left + t.originX), static_cast<int>(y + t.originY));
-            std::fill(row, row + (part.right - part.left), c);
+        const std::ptrdiff_t width = part.right - part.left;
+        Colour* row = t.surface->Data() + (part.top + t.originY) * stride + (part.left + t.originX);
+        Colour* const end = row + (part.bottom - part.top) * stride;
+        // Narrow boxes (a gradient step is two columns) get plain stores
+        // instead of a fill loop per row.
+        switch (width) {
+            case 1:
+                for (; row != end; row += stride) row[0] = c;
+                return;
+            case 2:
+                for (; row != end; row += stride) row[0] = row[1] = c;
+                return;
+            default:
+                for (; row != end; row += stride) std::fill(row, row + width, c);
         }
     });
 }

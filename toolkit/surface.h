@@ -13,6 +13,10 @@ class Surface {
 public:
     Surface() = default;
     Surface(int width, int height, Colour fill = 0);
+    // Pixels left as they come from the allocator, for a buffer that is
+    // painted over before it is read.
+    struct Uninitialised {};
+    Surface(int width, int height, Uninitialised);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -31,7 +35,14 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Colour> pixels_;
+    // Growing the vector leaves new pixels default-initialised, that is
+    // untouched; Resize fills them itself.
+    struct NoInitAllocator : std::allocator<Colour> {
+        template <class U> struct rebind { using other = NoInitAllocator; };
+        void construct(Colour* p) noexcept { (void)p; }
+        void construct(Colour* p, Colour v) noexcept { *p = v; }
+    };
+    std::vector<Colour, NoInitAllocator> pixels_;
 };
 
 }  // namespace kit

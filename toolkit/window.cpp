@@ -189,7 +189,7 @@ DispRecord TWindow::DispBegin() {
     record.nWidth = nInt(client.right);
     record.nHeight = nInt(client.bottom);
     record.hMemDC = CreateCompatibleDC(hDC);
-    record.hBitmap = CreateCompatibleBitmap(hDC, record.nWidth, record.nHeight);
+    record.hBitmap = CreateBufferBitmap(record.nWidth, record.nHeight);  // content undefined
     record.hOldBitmap = SelectObject(record.hMemDC, record.hBitmap);
     hDC = record.hMemDC;
     return record;
