@@ -40,7 +40,7 @@ void Select(Handle h) {
 void AttachBitmap(DcData& dc, Handle bitmap, Surface* surface) {
     dc.bitmap = bitmap;
     dc.surface = surface;
-    dc.clip = Region(surface->Bounds());
+    dc.SetClip(Region(surface->Bounds()));
 }
 
 Handle CreateDc(DcData data) {
@@ -69,12 +69,7 @@ Handle CreateSolidBrush(Colour colour) { return Table().CreateBrush({colour & kC
 
 Handle GetStockObject(int which) { return Table().Stock(which); }
 
-bool DeleteObject(Handle object) {
-    Object* o = Table().Find(object);
-    if (!o || o->kind == GdiKind::DC || o->stock || o->selections > 0) return false;
-    Table().Free(object);
-    return true;
-}
+bool DeleteObject(Handle object) { return Table().Free(object); }
 
 Handle SelectObject(Handle hDC, Handle object) {
     DcData* dc = FindDc(hDC);
@@ -133,8 +128,7 @@ bool DeleteDC(Handle hDC) {
     Unselect(dc->pen);
     Unselect(dc->brush);
     Unselect(dc->bitmap);
-    Table().Free(hDC);
-    return true;
+    return Table().Free(hDC, true);
 }
 
 bool BitBlt(Handle dst, double x, double y, double w, double h, Handle src, double srcX, double srcY) {
@@ -203,8 +197,17 @@ void FillRect(Handle hDC, const Rect& rect, Handle brush) {
     const DcData* dc = FindDc(hDC);
     const Object* b = Table().Find(brush, GdiKind::Brush);
     if (!dc || !b || b->brush.hollow) return;
-    raster::FillBox(gdi::DrawTarget(*dc), {nInt(rect.left), nInt(rect.top), nInt(rect.right), nInt(rect.bottom)},
-                    b->brush.colour);
+    const raster::Box box{nInt(rect.left), nInt(rect.top), nInt(rect.right), nInt(rect.bottom)};
+    if (!dc->singleClip) {
+        raster::FillBox(gdi::DrawTarget(*dc), box, b->brush.colour);
+        return;
+    }
+    // One clip rectangle: truncate, intersect, fill.
+    if (!dc->surface) return;
+    const std::int64_t ox = dc->origin.x, oy = dc->origin.y;
+    const raster::Box surface{-ox, -oy, dc->surface->Width() - ox, dc->surface->Height() - oy};
+    const raster::Box part = box.Intersect(dc->clipBox).Intersect(surface);
+    if (!part.Empty()) raster::FillInside(*dc->surface, ox, oy, part, b->brush.colour);
 }
 
 bool RoundRect(Handle hDC, double left, double top, double right, double bottom, double ellipseWidth,
@@ -242,7 +245,7 @@ Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip) {
     DcData data;
     data.surface = surface;
     data.origin = origin;
-    data.clip = clip;
+    data.SetClip(clip);
     return CreateDc(std::move(data));
 }
 

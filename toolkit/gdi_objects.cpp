@@ -58,21 +58,14 @@ Handle ObjectTable::Create(Object&& object) {
     o.brush = object.brush;
     o.bitmap = std::move(object.bitmap);
     o.dc = std::move(object.dc);
-    return HandleOf(*slot);
+    return slot->handle;
 }
 
-void ObjectTable::Free(Handle h) {
-    Object* o = Find(h);
-    if (!o || o->stock) return;
-    Slot& slot = At((h & kIndexMask) - 1);
-    --live_[static_cast<int>(o->kind)];
-    slot.used = false;
-    if (slot.object.bitmap) slot.object.bitmap.reset();
-    if (slot.object.dc) slot.object.dc.reset();
-    slot.generation = (slot.generation + 1) & kGenerationMask;
-    if (slot.generation == 0) slot.generation = 1;
-    free_.push_back((h & kIndexMask) - 1);
+bool ObjectTable::Grow() {
+    if (count_ >= kIndexMask) return false;  // table full
+    if ((count_ & (kChunkSize - 1)) == 0) chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
+    free_.push_back(count_++);
+    return true;
 }
-
 
 }  // namespace kit::gdi

@@ -1,13 +1,14 @@
 // The handle table behind the drawing services.  Handles are a slot index
 // plus a generation, so a stale handle never names the slot's next occupant
-// (until the 12-bit generation wraps) and creating or deleting an object is
-// a free-list push or pop, without allocation for pens and brushes.
+// (until the 12-bit generation wraps).  A gradient creates, uses and deletes
+// one brush per pixel column, so creating, finding and freeing a pen or
+// brush are a few inline instructions: a free-list pop or push and one
+// comparison of the handle with the one its slot was handed out under.
 // Single-threaded, like the rest of the kit.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -31,11 +32,27 @@ struct DcData {
     bool memory = false;         // draws into its selected bitmap
     Surface* surface = nullptr;  // memory DC: the selected bitmap's surface
     Point origin;                // surface position of device (0, 0)
-    Region clip;                 // in surface pixels
+    Region clip;                 // in surface pixels; change it through SetClip
     Handle pen = 0;
     Handle brush = 0;
     Handle bitmap = 0;           // memory DC only
     Point position;              // current position, device pixels
+
+    // A clip region of at most one rectangle, kept in device pixels, lets a
+    // fill skip the walk over the region's pieces.
+    bool singleClip = true;
+    raster::Box clipBox;  // device pixels; only when singleClip
+
+    void SetClip(Region region) {
+        clip = std::move(region);
+        singleClip = clip.Rects().size() <= 1;
+        clipBox = {};
+        if (clip.Rects().size() == 1) {
+            const PixelRect& r = clip.Rects().front();
+            clipBox = {std::int64_t{r.left} - origin.x, std::int64_t{r.top} - origin.y,
+                       std::int64_t{r.right} - origin.x, std::int64_t{r.bottom} - origin.y};
+        }
+    }
 };
 
 struct Object {
@@ -67,27 +84,40 @@ public:
         Slot* slot = Acquire(GdiKind::Pen);
         if (!slot) return 0;
         slot->object.pen = pen;
-        return HandleOf(*slot);
+        return slot->handle;
     }
     Handle CreateBrush(const BrushData& brush) {
         Slot* slot = Acquire(GdiKind::Brush);
         if (!slot) return 0;
         slot->object.brush = brush;
-        return HandleOf(*slot);
+        return slot->handle;
     }
-    // Frees a live non-stock object; the caller has checked the rules.
-    void Free(Handle h);
-    // The live object named by h, of the given kind, or null.
+
+    // The live object named by h (of the given kind), or null.
     Object* Find(Handle h) {
-        const std::uint32_t index = h & kIndexMask;
-        if (index == 0 || index > count_) return nullptr;
-        Slot& slot = At(index - 1);
-        if (!slot.used || (slot.generation & kGenerationMask) != (h >> kIndexBits)) return nullptr;
-        return &slot.object;
+        Slot* slot = SlotOf(h);
+        return slot ? &slot->object : nullptr;
     }
     Object* Find(Handle h, GdiKind kind) {
-        Object* o = Find(h);
-        return o && o->kind == kind ? o : nullptr;
+        Slot* slot = SlotOf(h);
+        return slot && slot->object.kind == kind ? &slot->object : nullptr;
+    }
+
+    // Frees the live non-stock object h names, unless the rules forbid it:
+    // a stock object, a DC (unless asked for), or one still selected.
+    bool Free(Handle h, bool dc = false) {
+        Slot* slot = SlotOf(h);
+        if (!slot) return false;
+        Object& o = slot->object;
+        if (o.stock || o.selections > 0 || (o.kind == GdiKind::DC) != dc) return false;
+        --live_[static_cast<int>(o.kind)];
+        if (o.kind == GdiKind::Bitmap) o.bitmap.reset();
+        if (o.kind == GdiKind::DC) o.dc.reset();
+        slot->handle = 0;
+        slot->generation = (slot->generation + 1) & kGenerationMask;
+        if (slot->generation == 0) slot->generation = 1;
+        free_.push_back((h & kIndexMask) - 1);
+        return true;
     }
 
     int Live(GdiKind kind) const { return live_[static_cast<int>(kind)]; }
@@ -99,36 +129,34 @@ public:
 private:
     ObjectTable();
 
+    // A free slot keeps stock false and selections 0 (only unselected,
+    // non-stock objects are freed), so taking it sets the kind only.
     struct Slot {
+        Handle handle = 0;  // the live object's handle, 0 while free
         std::uint32_t generation = 1;
-        std::uint32_t index = 0;
-        bool used = false;
         Object object;
     };
 
+    Slot* SlotOf(Handle h) {
+        const std::uint32_t index = (h & kIndexMask) - 1;  // handle 0 wraps past count_
+        if (index >= count_) return nullptr;
+        Slot& slot = At(index);
+        return slot.handle == h ? &slot : nullptr;
+    }
+
     // A free slot, marked used, holding a plain non-stock object of `kind`.
     Slot* Acquire(GdiKind kind) {
-        std::uint32_t index;
-        if (!free_.empty()) {
-            index = free_.back();
-            free_.pop_back();
-        } else {
-            if (count_ >= kIndexMask) return nullptr;  // table full
-            if ((count_ & (kChunkSize - 1)) == 0) chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
-            index = count_++;
-        }
+        if (free_.empty() && !Grow()) return nullptr;
+        const std::uint32_t index = free_.back();
+        free_.pop_back();
         Slot& slot = At(index);
-        slot.index = index;
-        slot.used = true;
+        slot.handle = (slot.generation << kIndexBits) | (index + 1);
         slot.object.kind = kind;
-        slot.object.stock = false;
-        slot.object.selections = 0;
         ++live_[static_cast<int>(kind)];
         return &slot;
     }
-    static Handle HandleOf(const Slot& slot) {
-        return ((slot.generation & kGenerationMask) << kIndexBits) | (slot.index + 1);
-    }
+    // Adds one slot to the free list; false when the table is full.
+    bool Grow();
 
     static constexpr int kIndexBits = 20;
     static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;

@@ -29,25 +29,9 @@ bool Visible(const Target& t, std::int64_t x, std::int64_t y) {
 
 void FillBox(const Target& t, const Box& box, Colour c) {
     if (box.Empty()) return;
-    const std::ptrdiff_t stride = t.surface ? t.surface->Width() : 0;
     ForEachClipBox(t, [&](const Box& clip) {
         const Box part = box.Intersect(clip);
-        if (part.Empty()) return;
-        const std::ptrdiff_t width = part.right - part.left;
-        Colour* row = t.surface->Data() + (part.top + t.originY) * stride + (part.left + t.originX);
-        Colour* const end = row + (part.bottom - part.top) * stride;
-        // Narrow boxes (a gradient step is two columns) get plain stores
-        // instead of a fill loop per row.
-        switch (width) {
-            case 1:
-                for (; row != end; row += stride) row[0] = c;
-                return;
-            case 2:
-                for (; row != end; row += stride) row[0] = row[1] = c;
-                return;
-            default:
-                for (; row != end; row += stride) std::fill(row, row + width, c);
-        }
+        if (!part.Empty()) FillInside(*t.surface, t.originX, t.originY, part, c);
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "region.h"
 #include "surface.h"
@@ -62,5 +63,32 @@ bool Visible(const Target& t, std::int64_t x, std::int64_t y);
 
 // Fills a box, clipped.
 void FillBox(const Target& t, const Box& box, Colour c);
+
+// Fills a non-empty box, in device pixels, that lies inside the surface and
+// the clip.  A gradient fills one two-column box per pixel column, so that
+// case writes both pixels of a row in one 64-bit store, four rows a turn.
+inline void FillInside(Surface& surface, std::int64_t originX, std::int64_t originY, const Box& box, Colour c) {
+    const std::ptrdiff_t stride = surface.Width();
+    std::ptrdiff_t rows = box.bottom - box.top;
+    const std::ptrdiff_t width = box.right - box.left;
+    Colour* row = surface.Data() + (box.top + originY) * stride + (box.left + originX);
+    if (width == 2) {
+        const std::uint64_t pair = c | (std::uint64_t{c} << 32);
+        const auto put = [pair](Colour* at) { std::memcpy(at, &pair, sizeof pair); };
+        for (; rows >= 4; rows -= 4, row += 4 * stride) {
+            put(row);
+            put(row + stride);
+            put(row + 2 * stride);
+            put(row + 3 * stride);
+        }
+        for (; rows > 0; --rows, row += stride) put(row);
+    } else if (width == 1) {
+        for (; rows > 0; --rows, row += stride) *row = c;
+    } else if (width == stride) {
+        std::fill(row, row + rows * stride, c);  // whole rows lie end to end
+    } else {
+        for (; rows > 0; --rows, row += stride) std::fill(row, row + width, c);
+    }
+}
 
 }  // namespace kit::raster
