@@ -24,6 +24,10 @@ XWindow WaitForWindow(ChildProcess& process, const std::string& name, std::chron
     return found;
 }
 
+bool WaitUntilGone(XWindow window, std::chrono::milliseconds timeout) {
+    return WaitUntil([&] { return !x::IsViewable(window); }, timeout, 20ms);
+}
+
 RampletApp::RampletApp(const std::string& binary) : folder_(Session().NewFolder("run")) {
     process_ = ChildProcess({.argv = {binary},
                              .env = Session().Environment(),
@@ -31,14 +35,25 @@ RampletApp::RampletApp(const std::string& binary) : folder_(Session().NewFolder(
                              .stdoutPath = folder_ + "/stdout.txt",
                              .stderrPath = folder_ + "/stderr.txt"});
     window_ = WaitForWindow(process_, "Ramplet test");
+    if (!window_)
+        throw std::runtime_error("the main window did not appear; screenshot " + SaveScreenshot("start") + "\n" +
+                                 Report());
     // Framed: the window manager has reparented it and said how.
-    const bool framed = window_ && WaitUntil([&] { return x::Extents(window_).has_value() || !process_.Running(); },
-                                             kStartTimeout, 20ms);
-    if (!window_ || !framed || !process_.Running())
-        throw std::runtime_error("the main window did not appear: " + Report());
+    const bool framed =
+        WaitUntil([&] { return x::Extents(window_).has_value() || !process_.Running(); }, kStartTimeout, 20ms);
+    if (!framed || !process_.Running())
+        throw std::runtime_error("the window manager did not frame the main window; screenshot " +
+                                 SaveScreenshot("start") + "\n" + Report());
 }
 
-RampletApp::~RampletApp() { process_.Stop(); }
+RampletApp::~RampletApp() {
+    try {
+        x::ReleaseHeldButtons();
+    } catch (...) {
+        // The X server itself is gone; nothing is held any more.
+    }
+    process_.Stop();
+}
 
 std::string RampletApp::ReadFile(const std::string& name) const {
     std::ifstream in(folder_ + "/" + name);
@@ -76,6 +91,16 @@ void RampletApp::HoverAt(int col, int row) const {
     const ScreenRect editor = Editor();
     x::MoveTo(editor.x + col + 1, editor.y + row);
     x::MoveTo(editor.x + col, editor.y + row);
+}
+
+void RampletApp::ClickAt(int col, int row, int button) const {
+    HoverAt(col, row);
+    x::Click(button);
+}
+
+void RampletApp::DoubleClickAt(int col, int row) const {
+    HoverAt(col, row);
+    x::DoubleClick(1);
 }
 
 ::testing::AssertionResult RampletApp::Shows(const ScreenRect& area, const kit::Surface& expected,

@@ -40,6 +40,9 @@ public:
     // Moves there through a neighbouring pixel, so that the program sees a
     // move onto the pixel even when the pointer already was on it.
     void HoverAt(int col, int row) const;
+    // A press and release there, after such a move; 1 left, 3 right.
+    void ClickAt(int col, int row, int button = 1) const;
+    void DoubleClickAt(int col, int row) const;
 
     // Waits until the area shows `expected`; on a timeout saves the
     // screenshot and the differing pixels and fails naming them.
@@ -62,5 +65,7 @@ private:
 // Waits for a window of the process with exactly this name to be viewable.
 XWindow WaitForWindow(ChildProcess& process, const std::string& name,
                       std::chrono::milliseconds timeout = kStartTimeout);
+// Waits until the window is no longer viewable.
+bool WaitUntilGone(XWindow window, std::chrono::milliseconds timeout = kChangeTimeout);
 
 }  // namespace e2e

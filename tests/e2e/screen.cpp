@@ -92,13 +92,16 @@ std::string SaveArtifact(const std::string& label, const kit::Surface& picture) 
     return Save(ToImage(picture), ArtifactPath(label, "picture"));
 }
 
-std::string SaveMismatch(const std::string& label, const kit::Surface& expected, const kit::Surface& actual) {
-    std::string screen;
+std::string SaveScreenshot(const std::string& label) {
     try {
-        screen = Save(ToImage(CaptureWholeScreen()), ArtifactPath(label, "screen"));
+        return Save(ToImage(CaptureWholeScreen()), ArtifactPath(label, "screen"));
     } catch (const std::exception& e) {
-        screen = e.what();
+        return e.what();
     }
+}
+
+std::string SaveMismatch(const std::string& label, const kit::Surface& expected, const kit::Surface& actual) {
+    const std::string screen = SaveScreenshot(label);
     const std::string exp = Save(ToImage(expected), ArtifactPath(label, "expected"));
     const std::string act = Save(ToImage(actual), ArtifactPath(label, "actual"));
     const std::string diff = Save(DiffImage(expected, actual), ArtifactPath(label, "diff"));

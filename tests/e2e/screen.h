@@ -20,6 +20,9 @@ kit::Surface CaptureWholeScreen();
 // the running test.
 std::string SaveMismatch(const std::string& label, const kit::Surface& expected, const kit::Surface& actual);
 
+// Saves the whole screen as it is now; returns a line naming the file.
+std::string SaveScreenshot(const std::string& label);
+
 // Saves one picture among the artifacts and returns its path.
 std::string SaveArtifact(const std::string& label, const kit::Surface& picture);
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -36,6 +37,13 @@ std::vector<XWindow> ParseIds(const std::string& text) {
         if (!line.empty()) ids.push_back(std::stoul(line));
     }
     return ids;
+}
+
+// Buttons pressed and not yet released, so that a test that stops half way
+// through a drag leaves no button down for the next one.
+std::set<int>& HeldButtons() {
+    static std::set<int> held;
+    return held;
 }
 
 std::string Hex(XWindow window) {
@@ -117,9 +125,25 @@ XWindow ActiveWindow() {
     return ids.empty() ? 0 : ids.front();
 }
 
-void MoveTo(int x, int y) { Tell({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)}); }
-void Press(int button) { Tell({"xdotool", "mousedown", std::to_string(button)}); }
-void Release(int button) { Tell({"xdotool", "mouseup", std::to_string(button)}); }
+// Each xdotool run ends only once the server has taken its input, so input
+// from consecutive runs arrives in the order given.  (Its --sync would hang
+// on a move to where the pointer already is.)
+void MoveTo(int x, int y) { Tell({"xdotool", "mousemove", std::to_string(x), std::to_string(y)}); }
+
+void Press(int button) {
+    Tell({"xdotool", "mousedown", std::to_string(button)});
+    HeldButtons().insert(button);
+}
+
+void Release(int button) {
+    Tell({"xdotool", "mouseup", std::to_string(button)});
+    HeldButtons().erase(button);
+}
+
+void ReleaseHeldButtons() {
+    const std::set<int> held = HeldButtons();
+    for (int button : held) Release(button);
+}
 void Click(int button) { Tell({"xdotool", "click", std::to_string(button)}); }
 // Well inside any double-click interval, and far from it even on a busy
 // machine: the interval is measured on the X server's own time stamps.

@@ -49,10 +49,12 @@ std::optional<ScreenRect> FrameWindow(XWindow window);
 XWindow ActiveWindow();
 
 // Pointer and keyboard, in screen pixels.  Each call returns once the X
-// server has the input; the program sees it some time later.
+// server has the input; the program sees it some time later.  Mind the
+// double click: a press near the last one, soon after it, is one.
 void MoveTo(int x, int y);
 void Press(int button);    // 1 left, 2 middle, 3 right
 void Release(int button);
+void ReleaseHeldButtons();
 void Click(int button);
 void DoubleClick(int button);
 void Key(const std::string& keys);  // xdotool key names, e.g. "alt+F4"

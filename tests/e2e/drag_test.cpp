@@ -1,0 +1,82 @@
+// Dragging an inner marker: the boundary follows the pointer in hundredths
+// of the bar and the bands follow it; leaving the editor ends the drag.
+#include <gtest/gtest.h>
+
+#include "expected_editor.h"
+#include "ramplet_app.h"
+
+namespace e2e {
+namespace {
+
+double At(int column) { return (column - 10) / 380.0; }
+
+// The two stops of a press at column 124 (Insert tests).
+const Stops kSplitAt124{{0.3, kBlack, Grey(76)}, {0.7, Grey(76), kWhite}};
+
+TEST(Drag, InnerMarkerFollowsThePointerInHundredths) {
+    RampletApp app;
+    app.ClickAt(124, kMarkerRow);
+    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
+    const kit::Colour c300 = *BarColourAt(kSplitAt124, 300);
+    app.ClickAt(300, kMarkerRow);
+    const Stops start{{0.3, kBlack, Grey(76)}, {At(300) - 0.3, Grey(76), c300}, {1 - At(300), c300, kWhite}};
+    ASSERT_TRUE(app.EditorShows(PictureOf(start), "two inner markers"));
+
+    // Hold the second inner marker, drawn on column 298, and move it about:
+    // its boundary goes to the pointer's column in hundredths of the bar,
+    // the marker on 123 and every colour stay as they are.  Held on 296,
+    // within its reach but too far from the last press for a double click.
+    app.HoverAt(296, kMarkerRow);
+    x::Press(1);
+    struct Step {
+        int column;
+        double boundary;
+    };
+    for (const Step step : {Step{280, 0.71}, Step{250, 0.63}, Step{205, 0.51}, Step{330, 0.84}}) {
+        app.MoveTo(step.column, kMarkerRow);
+        const Stops moved{{0.3, kBlack, Grey(76)}, {step.boundary - 0.3, Grey(76), c300},
+                          {1 - step.boundary, c300, kWhite}};
+        ASSERT_TRUE(app.EditorShows(PictureOf(moved), "pointer at " + std::to_string(step.column)));
+    }
+    x::Release(1);
+
+    // Released: moves no longer drag.  The insertion proves the order.
+    app.MoveTo(200, kMarkerRow);
+    const Stops released{{0.3, kBlack, Grey(76)}, {0.54, Grey(76), c300}, {1 - 0.84, c300, kWhite}};
+    const kit::Colour c200 = *BarColourAt(released, 200);
+    app.ClickAt(200, kMarkerRow);
+    const Stops inserted{{0.3, kBlack, Grey(76)},
+                         {At(200) - 0.3, Grey(76), c200},
+                         {0.84 - At(200), c200, c300},
+                         {1 - 0.84, c300, kWhite}};
+    EXPECT_TRUE(app.EditorShows(PictureOf(inserted), "released, then a press at 200"));
+}
+
+TEST(Drag, LeavingTheEditorWithTheButtonHeldEndsTheDrag) {
+    RampletApp app;
+    app.ClickAt(124, kMarkerRow);
+    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
+
+    app.HoverAt(120, kMarkerRow);  // the marker on 123, not a double click with the press at 124
+    x::Press(1);
+    app.MoveTo(205, kMarkerRow);
+    const Stops dragged{{0.51, kBlack, Grey(76)}, {0.49, Grey(76), kWhite}};
+    ASSERT_TRUE(app.EditorShows(PictureOf(dragged), "dragged to 205"));
+
+    // Out below the editor, back in over the strip, out again, all with the
+    // button held, and released outside: nothing of it moves the marker.
+    app.MoveTo(250, kEditorHeight + 5);
+    app.MoveTo(300, kMarkerRow);
+    app.MoveTo(320, kMarkerRow);
+    app.MoveTo(320, kEditorHeight + 8);
+    x::Release(1);
+
+    // What the editor did with all that shows in what the next press does.
+    const kit::Colour c330 = *BarColourAt(dragged, 330);
+    app.ClickAt(330, kMarkerRow);
+    const Stops inserted{{0.51, kBlack, Grey(76)}, {At(330) - 0.51, Grey(76), c330}, {1 - At(330), c330, kWhite}};
+    EXPECT_TRUE(app.EditorShows(PictureOf(inserted), "after leaving, a press at 330"));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,66 @@
+// Inserting: a left press in the marker strip away from the markers splits
+// the stop under it there, the new boundary taking the colour the bar shows.
+#include <gtest/gtest.h>
+
+#include "expected_editor.h"
+#include "ramplet_app.h"
+
+namespace e2e {
+namespace {
+
+// The pressed column as a fraction of the bar, which the pointer handling
+// measures over 380 columns from column 10.
+double At(int column) { return (column - 10) / 380.0; }
+
+TEST(Insert, PressAtColumn124AddsAGrey76MarkerOnColumn123) {
+    RampletApp app;
+    ASSERT_TRUE(app.EditorShows(PictureOf(kDefaultStops), "start"));
+    ASSERT_EQ(BarColourAt(kDefaultStops, 124), Grey(76));
+
+    // Neither a press on the bar above the strip nor one in the strip past
+    // the bar's reach inserts anything: the picture after the insertion
+    // below holds its one new marker only.
+    app.ClickAt(200, kBarRow);
+    app.ClickAt(396, kMarkerRow);
+
+    app.ClickAt(124, kMarkerRow);
+    const Stops split{{0.3, kBlack, Grey(76)}, {0.7, Grey(76), kWhite}};
+    ASSERT_EQ(MarkerColumns(split)[1], 10 + 378 * 0.3);
+    EXPECT_TRUE(app.EditorShows(PictureOf(split), "after the press at 124"));
+}
+
+TEST(Insert, FurtherPressesSplitTheFirstAMiddleAndTheLastStop) {
+    RampletApp app;
+    app.ClickAt(124, kMarkerRow);
+    const Stops one{{0.3, kBlack, Grey(76)}, {0.7, Grey(76), kWhite}};
+    ASSERT_TRUE(app.EditorShows(PictureOf(one), "one inner marker"));
+
+    // In the first stop, left of the marker at 123.
+    const kit::Colour c60 = *BarColourAt(one, 60);
+    app.ClickAt(60, kMarkerRow);
+    const Stops two{{At(60), kBlack, c60}, {0.3 - At(60), c60, Grey(76)}, {0.7, Grey(76), kWhite}};
+    ASSERT_TRUE(app.EditorShows(PictureOf(two), "two inner markers"));
+
+    // In the middle stop, between the markers at 59 and 123.
+    const kit::Colour c90 = *BarColourAt(two, 90);
+    app.ClickAt(90, kMarkerRow);
+    const Stops three{{At(60), kBlack, c60},
+                      {At(90) - At(60), c60, c90},
+                      {0.3 - At(90), c90, Grey(76)},
+                      {0.7, Grey(76), kWhite}};
+    ASSERT_TRUE(app.EditorShows(PictureOf(three), "three inner markers"));
+
+    // In the last stop: the new last stop ends in white.
+    const kit::Colour c300 = *BarColourAt(three, 300);
+    app.ClickAt(300, kMarkerRow);
+    Stops four = three;
+    four.back() = {At(300) - 0.3, Grey(76), c300};
+    four.push_back({1 - At(300), c300, kWhite});
+    EXPECT_TRUE(app.EditorShows(PictureOf(four), "four inner markers"));
+    // Left to right, each where its press put it.
+    const std::vector<double> columns = MarkerColumns(four);
+    EXPECT_EQ(std::vector<int>(columns.begin(), columns.end()), (std::vector<int>{10, 59, 89, 123, 298, 388}));
+}
+
+}  // namespace
+}  // namespace e2e

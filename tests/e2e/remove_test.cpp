@@ -1,0 +1,50 @@
+// Removing: a right press on an inner marker merges the two stops it
+// separates; the end markers cannot be removed.
+#include <gtest/gtest.h>
+
+#include "expected_editor.h"
+#include "ramplet_app.h"
+
+namespace e2e {
+namespace {
+
+double At(int column) { return (column - 10) / 380.0; }
+
+const Stops kSplitAt124{{0.3, kBlack, Grey(76)}, {0.7, Grey(76), kWhite}};
+
+TEST(Remove, RightPressOnInnerMarkersMergesTheirStops) {
+    RampletApp app;
+    app.ClickAt(124, kMarkerRow);
+    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
+    const kit::Colour c300 = *BarColourAt(kSplitAt124, 300);
+    app.ClickAt(300, kMarkerRow);
+    ASSERT_TRUE(app.EditorShows(
+        PictureOf({{0.3, kBlack, Grey(76)}, {At(300) - 0.3, Grey(76), c300}, {1 - At(300), c300, kWhite}}),
+        "two inner markers"));
+
+    // The marker on 298: its two stops become one ramp from grey 76 to white.
+    app.ClickAt(298, kMarkerRow, 3);
+    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "the marker on 298 removed"));
+
+    // The marker on 123, closing the first stop: back to black to white.
+    app.ClickAt(123, kMarkerRow, 3);
+    EXPECT_TRUE(app.EditorShows(PictureOf(kDefaultStops), "the marker on 123 removed"));
+}
+
+TEST(Remove, RightPressOnTheEndMarkersChangesNothing) {
+    RampletApp app;
+    app.ClickAt(124, kMarkerRow);
+    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
+
+    app.ClickAt(10, kMarkerRow, 3);
+    app.ClickAt(388, kMarkerRow, 3);
+    // The next insertion shows that both presses left the stops alone.
+    const kit::Colour c300 = *BarColourAt(kSplitAt124, 300);
+    app.ClickAt(300, kMarkerRow);
+    EXPECT_TRUE(app.EditorShows(
+        PictureOf({{0.3, kBlack, Grey(76)}, {At(300) - 0.3, Grey(76), c300}, {1 - At(300), c300, kWhite}}),
+        "end markers pressed, then a press at 300"));
+}
+
+}  // namespace
+}  // namespace e2e
