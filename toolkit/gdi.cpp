@@ -24,6 +24,13 @@ constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 26;
 
 ObjectTable& Table() { return ObjectTable::Instance(); }
 
+// nInt, with the common case of an in-range value first (NaN fails both
+// comparisons and takes nInt's way).
+inline std::int32_t Truncate(double v) {
+    if (v > -2147483648.0 && v < 2147483648.0) return static_cast<std::int32_t>(v);
+    return nInt(v);
+}
+
 DcData* FindDc(Handle hDC) {
     Object* o = Table().Find(hDC, GdiKind::DC);
     return o ? o->dc.get() : nullptr;
@@ -65,7 +72,7 @@ Handle CreatePen(double style, double width, Colour colour) {
     return Table().CreatePen({nInt(style), nInt(width), colour & kColourMask});
 }
 
-Handle CreateSolidBrush(Colour colour) { return Table().CreateBrush({colour & kColourMask, false}); }
+Handle CreateSolidBrush(Colour colour) { return Table().CreateSolidBrush(colour & kColourMask); }
 
 Handle GetStockObject(int which) { return Table().Stock(which); }
 
@@ -194,20 +201,19 @@ bool LineTo(Handle hDC, double x, double y) {
 }
 
 void FillRect(Handle hDC, const Rect& rect, Handle brush) {
-    const DcData* dc = FindDc(hDC);
-    const Object* b = Table().Find(brush, GdiKind::Brush);
-    if (!dc || !b || b->brush.hollow) return;
-    const raster::Box box{nInt(rect.left), nInt(rect.top), nInt(rect.right), nInt(rect.bottom)};
-    if (!dc->singleClip) {
-        raster::FillBox(gdi::DrawTarget(*dc), box, b->brush.colour);
+    ObjectTable& table = Table();
+    Object* d = table.Find(hDC, GdiKind::DC);
+    const Object* b = table.Find(brush, GdiKind::Brush);
+    if (!d || !b || b->brush.hollow) return;
+    DcData& dc = *d->dc;
+    const raster::Box box{Truncate(rect.left), Truncate(rect.top), Truncate(rect.right), Truncate(rect.bottom)};
+    // One clip rectangle: truncate, intersect, fill.
+    if (const raster::Box* drawable = dc.DrawBox()) {
+        const raster::Box part = box.Intersect(*drawable);
+        if (!part.Empty()) raster::FillInside(*dc.surface, dc.origin.x, dc.origin.y, part, b->brush.colour);
         return;
     }
-    // One clip rectangle: truncate, intersect, fill.
-    if (!dc->surface) return;
-    const std::int64_t ox = dc->origin.x, oy = dc->origin.y;
-    const raster::Box surface{-ox, -oy, dc->surface->Width() - ox, dc->surface->Height() - oy};
-    const raster::Box part = box.Intersect(dc->clipBox).Intersect(surface);
-    if (!part.Empty()) raster::FillInside(*dc->surface, ox, oy, part, b->brush.colour);
+    raster::FillBox(gdi::DrawTarget(dc), box, b->brush.colour);
 }
 
 bool RoundRect(Handle hDC, double left, double top, double right, double bottom, double ellipseWidth,

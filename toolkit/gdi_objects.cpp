@@ -41,7 +41,15 @@ ObjectTable::ObjectTable() {
     bitmap.stock = true;
     bitmap.bitmap = std::make_unique<Surface>(1, 1);
     stockBitmap_ = Create(std::move(bitmap));
-    live_ = {};  // stock objects are not counted
+}
+
+int ObjectTable::Live(GdiKind kind) const {
+    int live = 0;
+    for (std::uint32_t i = 0; i < count_; ++i) {
+        const Slot& slot = chunks_[i >> kChunkBits][i & (kChunkSize - 1)];
+        if (slot.Live() && !slot.object.stock && slot.object.kind == kind) ++live;
+    }
+    return live;
 }
 
 Handle ObjectTable::Stock(int which) const {
@@ -58,12 +66,12 @@ Handle ObjectTable::Create(Object&& object) {
     o.brush = object.brush;
     o.bitmap = std::move(object.bitmap);
     o.dc = std::move(object.dc);
-    return slot->handle;
+    return slot->tag;
 }
 
 bool ObjectTable::Grow() {
     if (count_ >= kIndexMask) return false;  // table full
-    if ((count_ & (kChunkSize - 1)) == 0) chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
+    if ((count_ & (kChunkSize - 1)) == 0) chunks_[count_ >> kChunkBits] = std::make_unique<Slot[]>(kChunkSize);
     free_.push_back(count_++);
     return true;
 }

@@ -38,20 +38,34 @@ struct DcData {
     Handle bitmap = 0;           // memory DC only
     Point position;              // current position, device pixels
 
-    // A clip region of at most one rectangle, kept in device pixels, lets a
-    // fill skip the walk over the region's pieces.
+    // A clip region of at most one rectangle lets a fill skip the walk over
+    // the region's pieces: it keeps the drawable box, that rectangle within
+    // the surface, in device pixels.  A window surface can be resized under
+    // its DCs, so the box holds for the surface size it was taken at only.
     bool singleClip = true;
-    raster::Box clipBox;  // device pixels; only when singleClip
+    raster::Box drawBox;  // when singleClip and the surface has drawSize
+    Point drawSize;
 
     void SetClip(Region region) {
         clip = std::move(region);
         singleClip = clip.Rects().size() <= 1;
-        clipBox = {};
-        if (clip.Rects().size() == 1) {
-            const PixelRect& r = clip.Rects().front();
-            clipBox = {std::int64_t{r.left} - origin.x, std::int64_t{r.top} - origin.y,
-                       std::int64_t{r.right} - origin.x, std::int64_t{r.bottom} - origin.y};
-        }
+        TakeDrawBox();
+    }
+    // The drawable box, or null when the clip has several pieces.
+    const raster::Box* DrawBox() {
+        if (!singleClip || !surface) return nullptr;
+        if (surface->Width() != drawSize.x || surface->Height() != drawSize.y) TakeDrawBox();
+        return &drawBox;
+    }
+
+private:
+    void TakeDrawBox() {
+        drawBox = {};
+        drawSize = surface ? Point{surface->Width(), surface->Height()} : Point{};
+        if (clip.Rects().size() != 1) return;
+        const PixelRect r = clip.Rects().front().Intersect({0, 0, drawSize.x, drawSize.y});
+        drawBox = {std::int64_t{r.left} - origin.x, std::int64_t{r.top} - origin.y,
+                   std::int64_t{r.right} - origin.x, std::int64_t{r.bottom} - origin.y};
     }
 };
 
@@ -84,13 +98,21 @@ public:
         Slot* slot = Acquire(GdiKind::Pen);
         if (!slot) return 0;
         slot->object.pen = pen;
-        return slot->handle;
+        return slot->tag;
     }
     Handle CreateBrush(const BrushData& brush) {
         Slot* slot = Acquire(GdiKind::Brush);
         if (!slot) return 0;
         slot->object.brush = brush;
-        return slot->handle;
+        return slot->tag;
+    }
+    // CreateBrush for a plain solid brush, the one made for every gradient step.
+    Handle CreateSolidBrush(Colour colour) {
+        Slot* slot = Acquire(GdiKind::Brush);
+        if (!slot) return 0;
+        slot->object.brush.colour = colour;
+        slot->object.brush.hollow = false;
+        return slot->tag;
     }
 
     // The live object named by h (of the given kind), or null.
@@ -110,17 +132,15 @@ public:
         if (!slot) return false;
         Object& o = slot->object;
         if (o.stock || o.selections > 0 || (o.kind == GdiKind::DC) != dc) return false;
-        --live_[static_cast<int>(o.kind)];
-        if (o.kind == GdiKind::Bitmap) o.bitmap.reset();
-        if (o.kind == GdiKind::DC) o.dc.reset();
-        slot->handle = 0;
-        slot->generation = (slot->generation + 1) & kGenerationMask;
-        if (slot->generation == 0) slot->generation = 1;
+        if (o.kind >= GdiKind::Bitmap) ReleaseOwned(o);
+        const Handle next = (h & ~kIndexMask) + kGenerationStep;  // wraps to 0 past the top
+        slot->tag = next ? next : kGenerationStep;
         free_.push_back((h & kIndexMask) - 1);
         return true;
     }
 
-    int Live(GdiKind kind) const { return live_[static_cast<int>(kind)]; }
+    // Counted when asked rather than on every create and delete: only tests ask.
+    int Live(GdiKind kind) const;
 
     // Stock objects, created with the table.
     Handle StockBitmap() const { return stockBitmap_; }
@@ -132,16 +152,23 @@ private:
     // A free slot keeps stock false and selections 0 (only unselected,
     // non-stock objects are freed), so taking it sets the kind only.
     struct Slot {
-        Handle handle = 0;  // the live object's handle, 0 while free
-        std::uint32_t generation = 1;
+        // The live object's handle; while free, the generation its next
+        // occupant gets, with index bits 0, which no handle that passes the
+        // index check has.
+        Handle tag = kGenerationStep;
         Object object;
+        bool Live() const { return (tag & kIndexMask) != 0; }
     };
+    static void ReleaseOwned(Object& o) {
+        o.bitmap.reset();
+        o.dc.reset();
+    }
 
     Slot* SlotOf(Handle h) {
         const std::uint32_t index = (h & kIndexMask) - 1;  // handle 0 wraps past count_
         if (index >= count_) return nullptr;
         Slot& slot = At(index);
-        return slot.handle == h ? &slot : nullptr;
+        return slot.tag == h ? &slot : nullptr;
     }
 
     // A free slot, marked used, holding a plain non-stock object of `kind`.
@@ -150,9 +177,8 @@ private:
         const std::uint32_t index = free_.back();
         free_.pop_back();
         Slot& slot = At(index);
-        slot.handle = (slot.generation << kIndexBits) | (index + 1);
+        slot.tag |= index + 1;
         slot.object.kind = kind;
-        ++live_[static_cast<int>(kind)];
         return &slot;
     }
     // Adds one slot to the free list; false when the table is full.
@@ -160,16 +186,16 @@ private:
 
     static constexpr int kIndexBits = 20;
     static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
-    static constexpr std::uint32_t kGenerationMask = (1u << (32 - kIndexBits)) - 1;
+    static constexpr std::uint32_t kGenerationStep = 1u << kIndexBits;
 
-    // Fixed-size chunks: objects keep their address as the table grows.
+    // Fixed-size chunks: objects keep their address as the table grows.  The
+    // chunk pointers sit in the table itself, so finding a slot is one load.
     static constexpr std::uint32_t kChunkBits = 10;
     static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
     Slot& At(std::uint32_t i) { return chunks_[i >> kChunkBits][i & (kChunkSize - 1)]; }
-    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    std::array<std::unique_ptr<Slot[]>, (1u << (kIndexBits - kChunkBits))> chunks_;
     std::uint32_t count_ = 0;  // slots in use or on the free list
     std::vector<std::uint32_t> free_;  // slot indices, reused last-in first-out
-    std::array<int, 4> live_{};
     std::array<Handle, 8> stock_{};    // indexed by GetStockObject's number
     Handle stockBitmap_ = 0;
 };
