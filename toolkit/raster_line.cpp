@@ -59,6 +59,16 @@ void DrawLine(const Target& t, std::int64_t x0, std::int64_t y0, std::int64_t x1
     const std::int64_t uFirst = std::min(line.U(0), line.U(n - 1));
     const std::int64_t uLast = std::max(line.U(0), line.U(n - 1));
 
+    // A horizontal or vertical line (every frame edge) covers one box: its
+    // pixels' squares side by side.
+    if (line.dv == 0) {
+        const std::int64_t v = line.v0;
+        FillBox(t, xMajor ? Box{uFirst - before, v - before, uLast + after + 1, v + after + 1}
+                          : Box{v - before, uFirst - before, v + after + 1, uLast + after + 1},
+                c);
+        return;
+    }
+
     // Walk the major coordinates of each clip piece only, so a line of four
     // billion pixels costs no more than the piece it crosses.  Every major
     // coordinate c is covered by the squares of a run of consecutive pixels;
