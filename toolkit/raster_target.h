@@ -64,6 +64,18 @@ bool Visible(const Target& t, std::int64_t x, std::int64_t y);
 // Fills a box, clipped.
 void FillBox(const Target& t, const Box& box, Colour c);
 
+// Fills n pixels from p.  A long run (a whole buffer) goes fastest as one
+// string store; a short one, like a row of a few hundred pixels, as a loop.
+inline void FillRun(Colour* p, std::size_t n, Colour c) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (n >= 4096) {
+        asm volatile("rep stosl" : "+D"(p), "+c"(n) : "a"(c) : "memory");
+        return;
+    }
+#endif
+    std::fill(p, p + n, c);
+}
+
 // Fills a non-empty box, in device pixels, that lies inside the surface and
 // the clip.  A gradient fills one two-column box per pixel column, so that
 // case writes both pixels of a row in one 64-bit store, four rows a turn.
@@ -85,9 +97,9 @@ inline void FillInside(Surface& surface, std::int64_t originX, std::int64_t orig
     } else if (width == 1) {
         for (; rows > 0; --rows, row += stride) *row = c;
     } else if (width == stride) {
-        std::fill(row, row + rows * stride, c);  // whole rows lie end to end
+        FillRun(row, static_cast<std::size_t>(rows * stride), c);  // whole rows lie end to end
     } else {
-        for (; rows > 0; --rows, row += stride) std::fill(row, row + width, c);
+        for (; rows > 0; --rows, row += stride) FillRun(row, static_cast<std::size_t>(width), c);
     }
 }
 
