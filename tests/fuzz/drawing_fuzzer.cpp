@@ -1,0 +1,233 @@
+// Fuzzes the drawing primitives alone: gradient fills, box frames, rounded
+// frames, lines, fills and block copies with hostile rectangles, segment
+// arrays, pen widths and corner sizes, on small bitmaps.
+//
+// Every operation draws into two device contexts: a memory DC on a bitmap of
+// exactly its size, where a stray write lands outside the pixel buffer and
+// the address sanitizer catches it, and a DC whose clip is a window (with a
+// hole) in a larger canvas of sentinel pixels, where a stray write shows as
+// a changed sentinel.  After each operation nothing the operation created
+// may be alive, and the DC must hold the pen and brush it held before.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "draw/framed_boxes.h"
+#include "draw/gradient_fill.h"
+#include "fuzz_bytes.h"
+#include "fuzz_check.h"
+#include "toolkit/gdi.h"
+#include "toolkit/region.h"
+#include "toolkit/surface.h"
+#include "toolkit/winconst.h"
+
+namespace {
+
+using fuzz::Bytes;
+using fuzz::Check;
+using kit::Handle;
+
+constexpr kit::Colour kSentinel = 0xA5C3E1;  // no primitive's colour: drawing masks bits 24-31
+constexpr int kBorder = 12;                  // sentinel pixels around the clip window
+
+// Win32's stock object numbers.
+constexpr int kWhiteBrush = 0, kBlackBrush = 4, kWhitePen = 6, kBlackPen = 7;
+
+struct Canvas {
+    int width = 0;
+    int height = 0;
+
+    // The memory DC on a bitmap of exactly width x height.
+    Handle bitmapDC = 0;
+    Handle bitmap = 0;
+    Handle oldBitmap = 0;
+
+    // The clipped DC on a sentinel canvas.
+    kit::Surface sentinel;
+    kit::Region clip;
+    Handle windowDC = 0;
+
+    // What each DC must still hold after every operation.
+    Handle pen = 0;
+    Handle brush = 0;
+};
+
+void Build(Canvas& c, Bytes& in) {
+    c.width = static_cast<int>(in.Range(1, 40));
+    c.height = static_cast<int>(in.Range(1, 40));
+
+    c.bitmapDC = kit::CreateCompatibleDC(0);
+    c.bitmap = kit::CreateCompatibleBitmap(0, c.width, c.height);
+    c.oldBitmap = kit::SelectObject(c.bitmapDC, c.bitmap);
+
+    c.sentinel = kit::Surface(c.width + 2 * kBorder, c.height + 2 * kBorder, kSentinel);
+    c.clip = kit::Region(kit::PixelRect{kBorder, kBorder, kBorder + c.width, kBorder + c.height});
+    if (in.Flag()) {
+        const int x = kBorder + static_cast<int>(in.Range(0, c.width));
+        const int y = kBorder + static_cast<int>(in.Range(0, c.height));
+        c.clip.Subtract(kit::PixelRect{x, y, x + static_cast<int>(in.Range(0, 8)), y + static_cast<int>(in.Range(0, 8))});
+    }
+    // Device (0, 0) anywhere near the window, so device and surface
+    // coordinates differ.
+    const kit::Point origin{static_cast<int>(in.Range(-kBorder, 2 * kBorder)),
+                            static_cast<int>(in.Range(-kBorder, 2 * kBorder))};
+    c.windowDC = kit::CreateSurfaceDC(&c.sentinel, origin, c.clip);
+
+    c.pen = kit::CreatePen(kit::PS_SOLID, 1, 0x123456);
+    c.brush = kit::CreateSolidBrush(0x654321);
+    for (Handle dc : {c.bitmapDC, c.windowDC}) {
+        kit::SelectObject(dc, c.pen);
+        kit::SelectObject(dc, c.brush);
+    }
+}
+
+void TearDown(Canvas& c) {
+    for (Handle dc : {c.bitmapDC, c.windowDC}) {
+        kit::SelectObject(dc, kit::GetStockObject(kBlackPen));
+        kit::SelectObject(dc, kit::GetStockObject(kWhiteBrush));
+    }
+    kit::SelectObject(c.bitmapDC, c.oldBitmap);
+    kit::DeleteObject(c.bitmap);
+    kit::DeleteDC(c.bitmapDC);
+    kit::DeleteDC(c.windowDC);
+    kit::DeleteObject(c.pen);
+    kit::DeleteObject(c.brush);
+}
+
+void CheckAfter(const Canvas& c, const fuzz::GdiCount& baseline, const char* op) {
+    fuzz::CheckNoGdiLeft(baseline, op);
+    for (Handle dc : {c.bitmapDC, c.windowDC}) {
+        const Handle pen = kit::SelectObject(dc, kit::GetStockObject(kWhitePen));
+        const Handle brush = kit::SelectObject(dc, kit::GetStockObject(kBlackBrush));
+        Check(pen == c.pen, std::string(op) + " left another pen selected");
+        Check(brush == c.brush, std::string(op) + " left another brush selected");
+        kit::SelectObject(dc, c.pen);
+        kit::SelectObject(dc, c.brush);
+    }
+    for (int y = 0; y < c.sentinel.Height(); ++y) {
+        for (int x = 0; x < c.sentinel.Width(); ++x) {
+            if (!c.clip.Contains(x, y) && c.sentinel.At(x, y) != kSentinel)
+                fuzz::Fail(std::string(op) + " wrote outside its clip, at surface pixel (" + std::to_string(x) +
+                           ", " + std::to_string(y) + ")");
+        }
+    }
+}
+
+draw::SegmentArray Segments(Bytes& in) {
+    draw::SegmentArray segments(in.Range(0, 8));
+    for (draw::Segment& s : segments) s = {in.Fraction(), in.U32(), in.U32()};
+    return segments;
+}
+
+// A brush as a careless caller might pass one: a real one, the hollow
+// stock brush, none, or a handle that names nothing or something else.
+Handle AnyBrush(Bytes& in, const Canvas& c, std::vector<Handle>& created) {
+    switch (in.Byte() % 5) {
+        case 0: return kit::GetStockObject(kit::HOLLOW_BRUSH);
+        case 1: return 0;
+        case 2: return in.U32();
+        case 3: return c.pen;
+        default: created.push_back(kit::CreateSolidBrush(in.U32())); return created.back();
+    }
+}
+
+void Draw(Handle dc, std::uint8_t op, Bytes& in, const Canvas& c) {
+    const double w = c.width, h = c.height;
+    switch (op) {
+        case 0: {
+            const double top = in.Number(h), left = in.Number(w), bottom = in.Number(h), right = in.Number(w);
+            const draw::SegmentArray segments = Segments(in);
+            draw::GradientFill(dc, top, left, bottom, right, segments, in.Flag());
+            break;
+        }
+        case 1: {
+            const kit::Rect rect{in.Number(h), in.Number(w), in.Number(h), in.Number(w)};
+            const kit::Colour from = in.U32(), to = in.U32();
+            draw::Gradient(dc, rect, from, to, in.Flag());
+            break;
+        }
+        case 2: {
+            const double top = in.Number(h), left = in.Number(w), bottom = in.Number(h), right = in.Number(w);
+            draw::WndBox2007(dc, top, left, bottom, right, in.U32());
+            break;
+        }
+        case 3: {
+            const double left = in.Number(w), top = in.Number(h), right = in.Number(w), bottom = in.Number(h);
+            const double ew = in.Number(8), eh = in.Number(8);
+            const kit::Colour colour = in.U32();
+            std::optional<double> pen;
+            if (in.Flag()) pen = in.Number(4);
+            Check(draw::RoundBox(dc, left, top, right, bottom, ew, eh, colour, pen),
+                  "RoundBox failed on a valid DC");
+            break;
+        }
+        case 4: {
+            const Handle pen = kit::CreatePen(in.Number(2), in.Number(4), in.U32());
+            const Handle old = kit::SelectObject(dc, pen);
+            kit::MoveTo(dc, in.Number(w), in.Number(h));
+            for (int segments = in.Range(1, 3); segments > 0; --segments) kit::LineTo(dc, in.Number(w), in.Number(h));
+            kit::SelectObject(dc, old);
+            kit::DeleteObject(pen);
+            break;
+        }
+        case 5: {
+            std::vector<Handle> created;
+            const kit::Rect rect{in.Number(h), in.Number(w), in.Number(h), in.Number(w)};
+            kit::FillRect(dc, rect, AnyBrush(in, c, created));
+            for (Handle b : created) kit::DeleteObject(b);
+            break;
+        }
+        case 6: {
+            std::vector<Handle> created;
+            const Handle pen = kit::CreatePen(0, in.Number(4), in.U32());
+            const Handle oldPen = kit::SelectObject(dc, pen);
+            const Handle oldBrush = kit::SelectObject(dc, AnyBrush(in, c, created));
+            const double left = in.Number(w), top = in.Number(h), right = in.Number(w), bottom = in.Number(h);
+            kit::RoundRect(dc, left, top, right, bottom, in.Number(w), in.Number(h));
+            if (oldBrush) kit::SelectObject(dc, oldBrush);
+            kit::SelectObject(dc, oldPen);
+            kit::DeleteObject(pen);
+            for (Handle b : created) kit::DeleteObject(b);
+            break;
+        }
+        case 7: {
+            // From either DC, the same one included (overlapping blocks).
+            const Handle src = in.Flag() ? c.bitmapDC : c.windowDC;
+            const double x = in.Number(w), y = in.Number(h), bw = in.Number(w), bh = in.Number(h);
+            kit::BitBlt(dc, x, y, bw, bh, src, in.Number(w), in.Number(h));
+            break;
+        }
+        default: {
+            const double x = in.Number(w), y = in.Number(h);
+            const kit::Colour pixel = kit::GetPixel(dc, x, y);
+            Check(pixel == kit::CLR_INVALID || (pixel & 0xFF000000u) == 0, "GetPixel gave bits 24-31");
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes in(data, size);
+    const fuzz::GdiCount before;
+    Canvas canvas;
+    Build(canvas, in);
+    const fuzz::GdiCount baseline;
+
+    static const char* const kNames[] = {"GradientFill", "Gradient", "WndBox2007", "RoundBox", "LineTo",
+                                         "FillRect",     "RoundRect", "BitBlt",    "GetPixel"};
+    for (int ops = 0; ops < 64 && !in.Empty(); ++ops) {
+        const std::uint8_t op = in.Byte() % 9;
+        // Both DCs get the same operation: the decoding is replayed.
+        const std::size_t mark = in.Position();
+        Draw(canvas.bitmapDC, op, in, canvas);
+        in.Rewind(mark);
+        Draw(canvas.windowDC, op, in, canvas);
+        CheckAfter(canvas, baseline, kNames[op]);
+    }
+
+    TearDown(canvas);
+    fuzz::CheckNoGdiLeft(before, "the run");
+    return 0;
+}
