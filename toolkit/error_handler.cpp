@@ -1,14 +1,17 @@
 #include "error_handler.h"
 
+#include <fcntl.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 #include <utility>
 
 #include "call_stack.h"
@@ -93,13 +96,34 @@ std::string ComposeReport(const ErrorFacts& facts, const std::string& stack) {
     return report;
 }
 
-// Writes the whole report or nothing useful; returns why it failed.
-std::string WriteReport(const std::string& path, const std::string& report) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return "could not open " + path + " for writing";
-    out << report;
-    out.flush();
-    if (!out) return "could not write " + path;
+// The report's file as a person can find it: the full path, unless the
+// current folder itself can no longer be named.
+std::string Where(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path + " in the current folder" : full.string();
+}
+
+// Writes the whole report, retrying short writes; returns why it failed,
+// naming the folder, so the dialog can say where no report is.  A report
+// of an error met while the dialog of another is open is added after that
+// one's, which it must not replace.
+std::string WriteReport(const std::string& path, const std::string& report, bool append) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
+    if (fd < 0) return "could not create " + Where(path) + " (" + std::strerror(errno) + ")";
+    std::size_t written = 0;
+    int failure = 0;
+    while (written < report.size()) {
+        const ssize_t n = ::write(fd, report.data() + written, report.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failure = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && failure == 0 && errno != EINTR) failure = errno;
+    if (failure != 0) return "could not write " + Where(path) + " (" + std::strerror(failure) + ")";
     return {};
 }
 
@@ -123,9 +147,10 @@ ErrorOutcome ErrorHandler::Handle(std::exception_ptr error) {
     const ErrorFacts facts = Describe(error);
     const std::string stack = CallStack::Describe();
     const std::string report = ComposeReport(facts, stack);
-    const std::string problem = WriteReport(state.reportPath, report);
+    std::string problem = WriteReport(state.reportPath, report, state.reporting);
     if (!problem.empty()) {
-        std::cerr << report << "ramplet: the error report was not saved: " << problem << "\n";
+        std::cerr << report << "ramplet: the error report was not saved: " << problem << "\n" << std::flush;
+        problem += "; it went to standard error instead";
     }
 
     // An error inside the dialog itself must not recurse into another one.
@@ -146,8 +171,19 @@ ErrorOutcome ErrorHandler::Handle(std::exception_ptr error) {
     spec.reportPath = state.reportPath;
     spec.reportProblem = problem;
 
+    // Should the dialog itself fail, the report stands and the program ends
+    // as "&Quit" would end it.
+    ErrorChoice choice = ErrorChoice::Quit;
     state.reporting = true;
-    ErrorChoice choice = state.platform->ShowErrorDialog(spec);
+    try {
+        choice = state.platform->ShowErrorDialog(spec);
+    } catch (...) {
+        state.reporting = false;
+        std::cerr << "ramplet: " << facts.description << "\nramplet: the error dialog failed: "
+                  << Describe(std::current_exception()).description << "\n";
+        state.exit(1);
+        std::_Exit(1);
+    }
     state.reporting = false;
     if (choice == ErrorChoice::Retry && facts.canRetry) return ErrorOutcome::Retry;
     if (choice == ErrorChoice::Default && facts.canDefault) return ErrorOutcome::Default;
