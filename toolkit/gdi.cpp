@@ -200,20 +200,37 @@ bool LineTo(Handle hDC, double x, double y) {
     return true;
 }
 
+namespace {
+
+raster::Box BoxOf(const Rect& rect) {
+    return {Truncate(rect.left), Truncate(rect.top), Truncate(rect.right), Truncate(rect.bottom)};
+}
+
+// FillRect through a clip of several pieces, or after the surface changed
+// size; out of line so that the common case needs no saved registers.
+[[gnu::noinline]] void FillRectPieces(DcData& dc, const Rect& rect, Colour colour) {
+    dc.TakeDrawBox();
+    raster::FillBox(gdi::DrawTarget(dc), BoxOf(rect), colour);
+}
+
+}  // namespace
+
 void FillRect(Handle hDC, const Rect& rect, Handle brush) {
     ObjectTable& table = Table();
     Object* d = table.Find(hDC, GdiKind::DC);
     const Object* b = table.Find(brush, GdiKind::Brush);
     if (!d || !b || b->brush.hollow) return;
     DcData& dc = *d->dc;
-    const raster::Box box{Truncate(rect.left), Truncate(rect.top), Truncate(rect.right), Truncate(rect.bottom)};
+    const Colour colour = b->brush.colour;
+    const raster::Box* drawable = dc.DrawBox();
+    if (!drawable) return FillRectPieces(dc, rect, colour);
     // One clip rectangle: truncate, intersect, fill.
-    if (const raster::Box* drawable = dc.DrawBox()) {
-        const raster::Box part = box.Intersect(*drawable);
-        if (!part.Empty()) raster::FillInside(*dc.surface, dc.origin.x, dc.origin.y, part, b->brush.colour);
-        return;
-    }
-    raster::FillBox(gdi::DrawTarget(dc), box, b->brush.colour);
+    const raster::Box part = BoxOf(rect).Intersect(*drawable);
+    if (part.Empty()) return;
+    const std::ptrdiff_t stride = dc.surface->Width();
+    Colour* row = dc.surface->Data() + (part.top + dc.origin.y) * stride + (part.left + dc.origin.x);
+    if (part.right - part.left == 2) return raster::FillColumnPair(row, stride, part.bottom - part.top, colour);
+    raster::FillRows(row, stride, part.right - part.left, part.bottom - part.top, colour);
 }
 
 bool RoundRect(Handle hDC, double left, double top, double right, double bottom, double ellipseWidth,

@@ -23,7 +23,18 @@ Object MakeStockPen(Colour colour) {
 
 }  // namespace
 
-ObjectTable::ObjectTable() {
+void DcData::TakeDrawBox() {
+    drawBox = {};
+    drawSize = surface ? Point{surface->Width(), surface->Height()} : Point{};
+    if (clip.Rects().size() != 1) return;
+    const PixelRect r = clip.Rects().front().Intersect({0, 0, drawSize.x, drawSize.y});
+    drawBox = {std::int64_t{r.left} - origin.x, std::int64_t{r.top} - origin.y, std::int64_t{r.right} - origin.x,
+               std::int64_t{r.bottom} - origin.y};
+}
+
+constinit ObjectTable ObjectTable::table_;
+
+void ObjectTable::MakeStock() {
     // Win32's stock object numbers: WHITE_BRUSH 0, LTGRAY_BRUSH 1,
     // GRAY_BRUSH 2, DKGRAY_BRUSH 3, BLACK_BRUSH 4, NULL_BRUSH 5,
     // WHITE_PEN 6, BLACK_PEN 7.
@@ -46,14 +57,15 @@ ObjectTable::ObjectTable() {
 int ObjectTable::Live(GdiKind kind) const {
     int live = 0;
     for (std::uint32_t i = 0; i < count_; ++i) {
-        const Slot& slot = chunks_[i >> kChunkBits][i & (kChunkSize - 1)];
-        if (slot.Live() && !slot.object.stock && slot.object.kind == kind) ++live;
+        const Slot& slot = At(i);
+        if ((slot.tag & kIndexMask) == i + 1 && !slot.object.stock && slot.object.kind == kind) ++live;
     }
     return live;
 }
 
-Handle ObjectTable::Stock(int which) const {
+Handle ObjectTable::Stock(int which) {
     if (which < 0 || which >= static_cast<int>(stock_.size())) return 0;
+    if (!stockBitmap_) MakeStock();
     return stock_[static_cast<std::size_t>(which)];
 }
 
@@ -69,10 +81,23 @@ Handle ObjectTable::Create(Object&& object) {
     return slot->tag;
 }
 
+Handle ObjectTable::CreateSolidBrushGrowing(Colour colour) {
+    if (!Grow()) return 0;
+    return CreateSolidBrush(colour);
+}
+
+bool ObjectTable::FreeOwner(Slot& slot) {
+    slot.object.bitmap.reset();
+    slot.object.dc.reset();
+    PutFree(slot);
+    return true;
+}
+
 bool ObjectTable::Grow() {
     if (count_ >= kIndexMask) return false;  // table full
     if ((count_ & (kChunkSize - 1)) == 0) chunks_[count_ >> kChunkBits] = std::make_unique<Slot[]>(kChunkSize);
-    free_.push_back(count_++);
+    At(count_).tag = kGenerationStep | freeHead_;
+    freeHead_ = ++count_;
     return true;
 }
 

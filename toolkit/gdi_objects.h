@@ -1,10 +1,11 @@
 // The handle table behind the drawing services.  Handles are a slot index
 // plus a generation, so a stale handle never names the slot's next occupant
 // (until the 12-bit generation wraps).  A gradient creates, uses and deletes
-// one brush per pixel column, so creating, finding and freeing a pen or
-// brush are a few inline instructions: a free-list pop or push and one
-// comparison of the handle with the one its slot was handed out under.
-// Single-threaded, like the rest of the kit.
+// one brush per pixel column, so creating, finding and freeing a brush are a
+// few inline instructions that write two or three words: a free-list pop or
+// push and one comparison of the handle with the one its slot was handed out
+// under.  Their rare paths are out of line, so the common one needs no saved
+// registers.  Single-threaded, like the rest of the kit.
 #pragma once
 
 #include <array>
@@ -51,22 +52,14 @@ struct DcData {
         singleClip = clip.Rects().size() <= 1;
         TakeDrawBox();
     }
-    // The drawable box, or null when the clip has several pieces.
-    const raster::Box* DrawBox() {
-        if (!singleClip || !surface) return nullptr;
-        if (surface->Width() != drawSize.x || surface->Height() != drawSize.y) TakeDrawBox();
+    // The drawable box; null when the clip has several pieces or the box
+    // was taken at another surface size (TakeDrawBox takes it again).
+    const raster::Box* DrawBox() const {
+        if (!singleClip || !surface || surface->Width() != drawSize.x || surface->Height() != drawSize.y)
+            return nullptr;
         return &drawBox;
     }
-
-private:
-    void TakeDrawBox() {
-        drawBox = {};
-        drawSize = surface ? Point{surface->Width(), surface->Height()} : Point{};
-        if (clip.Rects().size() != 1) return;
-        const PixelRect r = clip.Rects().front().Intersect({0, 0, drawSize.x, drawSize.y});
-        drawBox = {std::int64_t{r.left} - origin.x, std::int64_t{r.top} - origin.y,
-                   std::int64_t{r.right} - origin.x, std::int64_t{r.bottom} - origin.y};
-    }
+    void TakeDrawBox();
 };
 
 struct Object {
@@ -86,10 +79,7 @@ inline raster::Target DrawTarget(const DcData& dc) {
 
 class ObjectTable {
 public:
-    static ObjectTable& Instance() {
-        static ObjectTable table;
-        return table;
-    }
+    static ObjectTable& Instance() { return table_; }
 
     Handle Create(Object&& object);
     // Pens and brushes own nothing, so they are written straight into
@@ -100,19 +90,13 @@ public:
         slot->object.pen = pen;
         return slot->tag;
     }
-    Handle CreateBrush(const BrushData& brush) {
-        Slot* slot = Acquire(GdiKind::Brush);
-        if (!slot) return 0;
-        slot->object.brush = brush;
-        return slot->tag;
-    }
-    // CreateBrush for a plain solid brush, the one made for every gradient step.
+    // Only stock brushes are hollow, and a slot that never held one has
+    // brush.hollow false, so a solid brush writes its colour only.
     Handle CreateSolidBrush(Colour colour) {
-        Slot* slot = Acquire(GdiKind::Brush);
-        if (!slot) return 0;
-        slot->object.brush.colour = colour;
-        slot->object.brush.hollow = false;
-        return slot->tag;
+        if (!freeHead_) return CreateSolidBrushGrowing(colour);
+        Slot& slot = TakeFree(GdiKind::Brush);
+        slot.object.brush.colour = colour;
+        return slot.tag;
     }
 
     // The live object named by h (of the given kind), or null.
@@ -132,37 +116,39 @@ public:
         if (!slot) return false;
         Object& o = slot->object;
         if (o.stock || o.selections > 0 || (o.kind == GdiKind::DC) != dc) return false;
-        if (o.kind >= GdiKind::Bitmap) ReleaseOwned(o);
-        const Handle next = (h & ~kIndexMask) + kGenerationStep;  // wraps to 0 past the top
-        slot->tag = next ? next : kGenerationStep;
-        free_.push_back((h & kIndexMask) - 1);
+        if (o.kind >= GdiKind::Bitmap) return FreeOwner(*slot);
+        PutFree(*slot);
         return true;
     }
 
     // Counted when asked rather than on every create and delete: only tests ask.
     int Live(GdiKind kind) const;
 
-    // Stock objects, created with the table.
-    Handle StockBitmap() const { return stockBitmap_; }
-    Handle Stock(int which) const;
+    // Stock objects, made on first request.
+    Handle StockBitmap() {
+        if (!stockBitmap_) MakeStock();
+        return stockBitmap_;
+    }
+    Handle Stock(int which);
 
 private:
-    ObjectTable();
+    constexpr ObjectTable() = default;
+    static ObjectTable table_;  // constant-initialised: no guard on the way in
 
-    // A free slot keeps stock false and selections 0 (only unselected,
+    static constexpr int kIndexBits = 20;
+    static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
+    static constexpr std::uint32_t kGenerationStep = 1u << kIndexBits;
+
+    // A slot's tag holds the generation in its top bits.  Its index bits are
+    // the slot's own index + 1 while live, so the tag is the live object's
+    // handle; while free they link to the next free slot (index + 1, 0 at
+    // the end), which is never the slot's own, so no handle matches a free
+    // slot.  A free slot keeps stock false and selections 0 (only unselected
     // non-stock objects are freed), so taking it sets the kind only.
     struct Slot {
-        // The live object's handle; while free, the generation its next
-        // occupant gets, with index bits 0, which no handle that passes the
-        // index check has.
         Handle tag = kGenerationStep;
         Object object;
-        bool Live() const { return (tag & kIndexMask) != 0; }
     };
-    static void ReleaseOwned(Object& o) {
-        o.bitmap.reset();
-        o.dc.reset();
-    }
 
     Slot* SlotOf(Handle h) {
         const std::uint32_t index = (h & kIndexMask) - 1;  // handle 0 wraps past count_
@@ -173,30 +159,42 @@ private:
 
     // A free slot, marked used, holding a plain non-stock object of `kind`.
     Slot* Acquire(GdiKind kind) {
-        if (free_.empty() && !Grow()) return nullptr;
-        const std::uint32_t index = free_.back();
-        free_.pop_back();
-        Slot& slot = At(index);
-        slot.tag |= index + 1;
-        slot.object.kind = kind;
-        return &slot;
+        if (!freeHead_ && !Grow()) return nullptr;
+        return &TakeFree(kind);
     }
-    // Adds one slot to the free list; false when the table is full.
+    // The first free slot, taken; the free list must not be empty.
+    Slot& TakeFree(GdiKind kind) {
+        const std::uint32_t index = freeHead_ - 1;
+        Slot& slot = At(index);
+        freeHead_ = slot.tag & kIndexMask;
+        slot.tag = (slot.tag & ~kIndexMask) | (index + 1);
+        slot.object.kind = kind;
+        return slot;
+    }
+    // A live slot back on the free list, with the next generation.
+    void PutFree(Slot& slot) {
+        const std::uint32_t link = slot.tag & kIndexMask;  // the slot's index + 1
+        const Handle next = (slot.tag & ~kIndexMask) + kGenerationStep;  // wraps to 0 past the top
+        slot.tag = (next ? next : kGenerationStep) | freeHead_;
+        freeHead_ = link;
+    }
+    // The rare paths, out of line so that the common ones save no registers.
+    Handle CreateSolidBrushGrowing(Colour colour);
+    bool FreeOwner(Slot& slot);  // a bitmap or DC: releases what it owns
+    // Puts one new slot on the free list; false when the table is full.
     bool Grow();
-
-    static constexpr int kIndexBits = 20;
-    static constexpr std::uint32_t kIndexMask = (1u << kIndexBits) - 1;
-    static constexpr std::uint32_t kGenerationStep = 1u << kIndexBits;
+    void MakeStock();
 
     // Fixed-size chunks: objects keep their address as the table grows.  The
     // chunk pointers sit in the table itself, so finding a slot is one load.
     static constexpr std::uint32_t kChunkBits = 10;
     static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
     Slot& At(std::uint32_t i) { return chunks_[i >> kChunkBits][i & (kChunkSize - 1)]; }
+    const Slot& At(std::uint32_t i) const { return chunks_[i >> kChunkBits][i & (kChunkSize - 1)]; }
     std::array<std::unique_ptr<Slot[]>, (1u << (kIndexBits - kChunkBits))> chunks_;
-    std::uint32_t count_ = 0;  // slots in use or on the free list
-    std::vector<std::uint32_t> free_;  // slot indices, reused last-in first-out
-    std::array<Handle, 8> stock_{};    // indexed by GetStockObject's number
+    std::uint32_t count_ = 0;     // slots in use or on the free list
+    std::uint32_t freeHead_ = 0;  // first free slot's index + 1; reused last-in first-out
+    std::array<Handle, 8> stock_{};  // indexed by GetStockObject's number
     Handle stockBitmap_ = 0;
 };
 

@@ -64,43 +64,23 @@ bool Visible(const Target& t, std::int64_t x, std::int64_t y);
 // Fills a box, clipped.
 void FillBox(const Target& t, const Box& box, Colour c);
 
-// Fills n pixels from p.  A long run (a whole buffer) goes fastest as one
-// string store; a short one, like a row of a few hundred pixels, as a loop.
-inline void FillRun(Colour* p, std::size_t n, Colour c) {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    if (n >= 4096) {
-        asm volatile("rep stosl" : "+D"(p), "+c"(n) : "a"(c) : "memory");
-        return;
-    }
-#endif
-    std::fill(p, p + n, c);
-}
+// Fills `rows` rows of `width` pixels from `row` down; the caller has
+// clipped them.
+void FillRows(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t width, std::ptrdiff_t rows, Colour c);
 
-// Fills a non-empty box, in device pixels, that lies inside the surface and
-// the clip.  A gradient fills one two-column box per pixel column, so that
-// case writes both pixels of a row in one 64-bit store, four rows a turn.
-inline void FillInside(Surface& surface, std::int64_t originX, std::int64_t originY, const Box& box, Colour c) {
-    const std::ptrdiff_t stride = surface.Width();
-    std::ptrdiff_t rows = box.bottom - box.top;
-    const std::ptrdiff_t width = box.right - box.left;
-    Colour* row = surface.Data() + (box.top + originY) * stride + (box.left + originX);
-    if (width == 2) {
-        const std::uint64_t pair = c | (std::uint64_t{c} << 32);
-        const auto put = [pair](Colour* at) { std::memcpy(at, &pair, sizeof pair); };
-        for (; rows >= 4; rows -= 4, row += 4 * stride) {
-            put(row);
-            put(row + stride);
-            put(row + 2 * stride);
-            put(row + 3 * stride);
-        }
-        for (; rows > 0; --rows, row += stride) put(row);
-    } else if (width == 1) {
-        for (; rows > 0; --rows, row += stride) *row = c;
-    } else if (width == stride) {
-        FillRun(row, static_cast<std::size_t>(rows * stride), c);  // whole rows lie end to end
-    } else {
-        for (; rows > 0; --rows, row += stride) FillRun(row, static_cast<std::size_t>(width), c);
+// Fills `rows` rows of two pixels from `row` down.  A gradient fills one
+// two-column box per pixel column, so both pixels of a row go in one 64-bit
+// store, four rows a turn.
+inline void FillColumnPair(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t rows, Colour c) {
+    const std::uint64_t pair = c | (std::uint64_t{c} << 32);
+    const auto put = [pair](Colour* at) { std::memcpy(at, &pair, sizeof pair); };
+    for (; rows >= 4; rows -= 4, row += 4 * stride) {
+        put(row);
+        put(row + stride);
+        put(row + 2 * stride);
+        put(row + 3 * stride);
     }
+    for (; rows > 0; --rows, row += stride) put(row);
 }
 
 }  // namespace kit::raster
