@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#if defined(__x86_64__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #include "arith.h"
 #include "gdi_objects.h"
 #include "raster_line.h"
@@ -24,10 +28,16 @@ constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 26;
 
 ObjectTable& Table() { return ObjectTable::Instance(); }
 
-// nInt, with the common case of an in-range value first (NaN fails both
-// comparisons and takes nInt's way).
+// nInt, with the common case of an in-range value first: one 64-bit
+// truncation, which gives INT64_MIN for NaN, infinities and anything out of
+// its range, all of which then take nInt's way.
 inline std::int32_t Truncate(double v) {
+#if defined(__x86_64__) || defined(_M_X64)
+    const std::int64_t t = _mm_cvttsd_si64(_mm_set_sd(v));
+    if (static_cast<std::uint64_t>(t + 0x80000000LL) <= 0xFFFFFFFFull) return static_cast<std::int32_t>(t);
+#else
     if (v > -2147483648.0 && v < 2147483648.0) return static_cast<std::int32_t>(v);
+#endif
     return nInt(v);
 }
 

@@ -168,7 +168,9 @@ private:
         Slot& slot = At(index);
         freeHead_ = slot.tag & kIndexMask;
         slot.tag = (slot.tag & ~kIndexMask) | (index + 1);
-        slot.object.kind = kind;
+        // A brush deleted and made again comes back to the same slot; leave
+        // its kind alone then rather than store it again.
+        if (slot.object.kind != kind) slot.object.kind = kind;
         return slot;
     }
     // A live slot back on the free list, with the next generation.
