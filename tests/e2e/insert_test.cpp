@@ -4,6 +4,7 @@
 
 #include "expected_editor.h"
 #include "ramplet_app.h"
+#include "screen.h"
 
 namespace e2e {
 namespace {
@@ -26,7 +27,9 @@ TEST(Insert, PressAtColumn124AddsAGrey76MarkerOnColumn123) {
     app.ClickAt(124, kMarkerRow);
     const Stops split{{0.3, kBlack, Grey(76)}, {0.7, Grey(76), kWhite}};
     ASSERT_EQ(MarkerColumns(split)[1], 10 + 378 * 0.3);
-    EXPECT_TRUE(app.EditorShows(PictureOf(split), "after the press at 124"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(split), "after the press at 124"));
+    // The new marker's box, for the reader: grey 76 on column 123.
+    EXPECT_EQ(Capture(app.Editor()).At(123, kMarkerRow), Grey(76));
 }
 
 TEST(Insert, FurtherPressesSplitTheFirstAMiddleAndTheLastStop) {

@@ -29,6 +29,7 @@ bool WaitUntilGone(XWindow window, std::chrono::milliseconds timeout) {
 }
 
 RampletApp::RampletApp(const std::string& binary) : folder_(Session().NewFolder("run")) {
+    ClearArtifactsOfThisTest();
     process_ = ChildProcess({.argv = {binary},
                              .env = Session().Environment(),
                              .workDir = folder_,
@@ -117,7 +118,8 @@ void RampletApp::DoubleClickAt(int col, int row) const {
     if (same) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << label << ": the screen at " << area.Describe()
                                          << " is not the expected picture after " << timeout.count() << " ms: "
-                                         << difference << SaveMismatch(label, expected, actual);
+                                         << difference << (difference.back() == '\n' ? "" : "\n")
+                                         << SaveMismatch(label, expected, actual);
 }
 
 ::testing::AssertionResult RampletApp::EditorShows(const kit::Surface& expected, const std::string& label,

@@ -51,16 +51,21 @@ QImage DiffImage(const kit::Surface& expected, const kit::Surface& actual) {
     return image.scaled(w * kDiffScale, h * kDiffScale);
 }
 
-std::string ArtifactPath(const std::string& label, const std::string& kind) {
+const std::filesystem::path kArtifactDir = std::filesystem::path(RAMPLET_ARTIFACT_DIR) / "e2e";
+
+std::string TestPrefix() {
     std::string name = "e2e";
     if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
         name = std::string(info->test_suite_name()) + "." + info->name();
-    name += "-" + label + "-" + kind + ".png";
+    return name + "-";
+}
+
+std::string ArtifactPath(const std::string& label, const std::string& kind) {
+    std::string name = label + "-" + kind + ".png";
     for (char& c : name)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_')) c = '_';
-    const std::filesystem::path dir = std::filesystem::path(RAMPLET_ARTIFACT_DIR) / "e2e";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    std::filesystem::create_directories(kArtifactDir);
+    return (kArtifactDir / (TestPrefix() + name)).string();
 }
 
 std::string Save(const QImage& image, const std::string& path) {
@@ -90,6 +95,14 @@ kit::Surface CaptureWholeScreen() { return Capture({0, 0, XSession::kScreenWidth
 
 std::string SaveArtifact(const std::string& label, const kit::Surface& picture) {
     return Save(ToImage(picture), ArtifactPath(label, "picture"));
+}
+
+void ClearArtifactsOfThisTest() {
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(kArtifactDir, ignored)) return;
+    const std::string prefix = TestPrefix();
+    for (const auto& entry : std::filesystem::directory_iterator(kArtifactDir, ignored))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(entry.path(), ignored);
 }
 
 std::string SaveScreenshot(const std::string& label) {

@@ -20,6 +20,10 @@ kit::Surface CaptureWholeScreen();
 // the running test.
 std::string SaveMismatch(const std::string& label, const kit::Surface& expected, const kit::Surface& actual);
 
+// Removes what an earlier run of the running test left among the artifacts,
+// so that only pictures of this run's failures are found there.
+void ClearArtifactsOfThisTest();
+
 // Saves the whole screen as it is now; returns a line naming the file.
 std::string SaveScreenshot(const std::string& label);
 

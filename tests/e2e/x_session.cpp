@@ -79,16 +79,7 @@ XSession::XSession() : root_(MakeTempFolder()) {
                                        .env = Environment(),
                                        .stdoutPath = root_ + "/openbox.log",
                                        .stderrPath = root_ + "/openbox.log"});
-        // openbox names itself on the root window once it manages windows.
-        const bool managing = WaitUntil(
-            [&] {
-                if (!windowManager_.Running()) return true;
-                const CommandResult r =
-                    RunCommand({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, Environment());
-                return r.Ok() && r.out.find("window id #") != std::string::npos;
-            },
-            kStartTimeout, 20ms);
-        if (!managing || !windowManager_.Running())
+        if (!WindowManagerFrames())
             throw std::runtime_error("openbox did not start on " + display_ + ":\n" + ReadLog("openbox.log"));
     } catch (...) {
         windowManager_.Stop();
@@ -97,6 +88,37 @@ XSession::XSession() : root_(MakeTempFolder()) {
         std::filesystem::remove_all(root_, ignored);
         throw;
     }
+}
+
+// openbox names itself on the root window early in its start, and a window
+// mapped just then may never be framed.  So a probe window is mapped until
+// one is framed: from then on openbox manages every new window.
+bool XSession::WindowManagerFrames() {
+    const bool named = WaitUntil(
+        [&] {
+            const CommandResult r = RunCommand({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, Environment());
+            return !windowManager_.Running() || (r.Ok() && r.out.find("window id #") != std::string::npos);
+        },
+        kStartTimeout, 20ms);
+    if (!named || !windowManager_.Running()) return false;
+
+    const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+    while (std::chrono::steady_clock::now() < deadline && windowManager_.Running()) {
+        ChildProcess probe({.argv = {"xev", "-name", "ramplet-e2e-probe", "-geometry", "8x8+0+0"},
+                            .env = Environment()});
+        const bool framed = WaitUntil(
+            [&] {
+                const CommandResult found =
+                    RunCommand({"xdotool", "search", "--name", "^ramplet-e2e-probe$"}, Environment());
+                if (!found.Ok() || found.out.empty()) return !probe.Running();
+                const std::string id = found.out.substr(0, found.out.find('\n'));
+                const CommandResult extents = RunCommand({"xprop", "-id", id, "_NET_FRAME_EXTENTS"}, Environment());
+                return extents.Ok() && extents.out.find('=') != std::string::npos;
+            },
+            2s, 20ms);
+        if (framed && probe.Running()) return true;
+    }
+    return false;
 }
 
 XSession::~XSession() {

@@ -29,6 +29,7 @@ public:
     static constexpr int kScreenHeight = 768;
 
 private:
+    bool WindowManagerFrames();
     std::string ReadLog(const std::string& name) const;
 
     std::string root_;  // the session's temporary folder
