@@ -102,8 +102,12 @@ bool XSession::WindowManagerFrames() {
         kStartTimeout, 20ms);
     if (!named || !windowManager_.Running()) return false;
 
+    // A framed probe shows within some tens of milliseconds; one that is not
+    // framed soon was missed, and the next one waits longer, in case the
+    // machine is only slow.
+    std::chrono::milliseconds patience = 300ms;
     const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
-    while (std::chrono::steady_clock::now() < deadline && windowManager_.Running()) {
+    for (; std::chrono::steady_clock::now() < deadline && windowManager_.Running(); patience *= 2) {
         ChildProcess probe({.argv = {"xev", "-name", "ramplet-e2e-probe", "-geometry", "8x8+0+0"},
                             .env = Environment()});
         const bool framed = WaitUntil(
@@ -115,7 +119,7 @@ bool XSession::WindowManagerFrames() {
                 const CommandResult extents = RunCommand({"xprop", "-id", id, "_NET_FRAME_EXTENTS"}, Environment());
                 return extents.Ok() && extents.out.find('=') != std::string::npos;
             },
-            2s, 20ms);
+            patience, 20ms);
         if (framed && probe.Running()) return true;
     }
     return false;
