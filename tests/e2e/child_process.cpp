@@ -51,16 +51,14 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     setpgid(0, 0);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(127);  // the test process is already gone
-    if (passFd >= 0) {
-        if (passFd == 3) {
-            fcntl(3, F_SETFD, 0);
-        } else {
-            dup2(passFd, 3);
-        }
-    }
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    if (passFd == 3) {
+        fcntl(3, F_SETFD, 0);
+    } else if (passFd >= 0) {
+        dup2(passFd, 3);
+    }
     if (dir && *dir && chdir(dir) != 0) _exit(127);
     execvpe(argv[0], argv, envp);
     _exit(127);

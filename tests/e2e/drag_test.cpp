@@ -8,19 +8,14 @@
 namespace e2e {
 namespace {
 
-double At(int column) { return (column - 10) / 380.0; }
-
-// The two stops of a press at column 124 (Insert tests).
-const Stops kSplitAt124{{0.3, kBlack, Grey(76)}, {0.7, Grey(76), kWhite}};
-
 TEST(Drag, InnerMarkerFollowsThePointerInHundredths) {
     RampletApp app;
     app.ClickAt(124, kMarkerRow);
     ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
-    const kit::Colour c300 = *BarColourAt(kSplitAt124, 300);
     app.ClickAt(300, kMarkerRow);
-    const Stops start{{0.3, kBlack, Grey(76)}, {At(300) - 0.3, Grey(76), c300}, {1 - At(300), c300, kWhite}};
+    const Stops start = SplitAt124And300();
     ASSERT_TRUE(app.EditorShows(PictureOf(start), "two inner markers"));
+    const kit::Colour c300 = start[1].end;
 
     // Hold the second inner marker, drawn on column 298, and move it about:
     // its boundary goes to the pointer's column in hundredths of the bar,
@@ -46,8 +41,8 @@ TEST(Drag, InnerMarkerFollowsThePointerInHundredths) {
     const kit::Colour c200 = *BarColourAt(released, 200);
     app.ClickAt(200, kMarkerRow);
     const Stops inserted{{0.3, kBlack, Grey(76)},
-                         {At(200) - 0.3, Grey(76), c200},
-                         {0.84 - At(200), c200, c300},
+                         {FractionAt(200) - 0.3, Grey(76), c200},
+                         {0.84 - FractionAt(200), c200, c300},
                          {1 - 0.84, c300, kWhite}};
     EXPECT_TRUE(app.EditorShows(PictureOf(inserted), "released, then a press at 200"));
 }
@@ -74,7 +69,7 @@ TEST(Drag, LeavingTheEditorWithTheButtonHeldEndsTheDrag) {
     // What the editor did with all that shows in what the next press does.
     const kit::Colour c330 = *BarColourAt(dragged, 330);
     app.ClickAt(330, kMarkerRow);
-    const Stops inserted{{0.51, kBlack, Grey(76)}, {At(330) - 0.51, Grey(76), c330}, {1 - At(330), c330, kWhite}};
+    const Stops inserted{{0.51, kBlack, Grey(76)}, {FractionAt(330) - 0.51, Grey(76), c330}, {1 - FractionAt(330), c330, kWhite}};
     EXPECT_TRUE(app.EditorShows(PictureOf(inserted), "after leaving, a press at 330"));
 }
 

@@ -87,6 +87,11 @@ ExpectedEditor EditorShowing(const Stops& stops) {
     return e;
 }
 
+Stops SplitAt124And300() {
+    const kit::Colour c300 = *BarColourAt(kSplitAt124, 300);
+    return {{0.3, kBlack, Grey(76)}, {FractionAt(300) - 0.3, Grey(76), c300}, {1 - FractionAt(300), c300, kWhite}};
+}
+
 kit::Surface PictureOf(const Stops& stops) { return BuildExpected(EditorShowing(stops)); }
 
 kit::Surface ClientShowing(int width, int height, const kit::Surface& editor) {

@@ -41,6 +41,16 @@ inline constexpr int kBarRow = 20;
 
 // The one black-to-white stop the editor starts with.
 inline const Stops kDefaultStops{{1, kBlack, kWhite}};
+// After a press in the strip at column 124: the bar shows grey 76 there.
+inline const Stops kSplitAt124{{0.3, kBlack, Grey(76)}, {0.7, Grey(76), kWhite}};
+
+// After presses at 124 and then at 300: a second inner marker on column 298
+// (10 + 378 x 290 / 380), its box in the colour the bar showed at 300.
+Stops SplitAt124And300();
+
+// A pressed column as a fraction of the bar: the pointer handling measures
+// it over 380 columns from column 10 (the layout spreads fractions over 378).
+constexpr double FractionAt(int column) { return (column - 10) / 380.0; }
 
 // What the fill paints on a column of the bar (11 to 388), or nothing where
 // it leaves the column as it was.

@@ -9,10 +9,6 @@
 namespace e2e {
 namespace {
 
-// The pressed column as a fraction of the bar, which the pointer handling
-// measures over 380 columns from column 10.
-double At(int column) { return (column - 10) / 380.0; }
-
 TEST(Insert, PressAtColumn124AddsAGrey76MarkerOnColumn123) {
     RampletApp app;
     ASSERT_TRUE(app.EditorShows(PictureOf(kDefaultStops), "start"));
@@ -25,9 +21,8 @@ TEST(Insert, PressAtColumn124AddsAGrey76MarkerOnColumn123) {
     app.ClickAt(396, kMarkerRow);
 
     app.ClickAt(124, kMarkerRow);
-    const Stops split{{0.3, kBlack, Grey(76)}, {0.7, Grey(76), kWhite}};
-    ASSERT_EQ(MarkerColumns(split)[1], 10 + 378 * 0.3);
-    ASSERT_TRUE(app.EditorShows(PictureOf(split), "after the press at 124"));
+    ASSERT_EQ(int(MarkerColumns(kSplitAt124)[1]), 123);  // 10 + 378 x 0.3 = 123.4
+    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "after the press at 124"));
     // The new marker's box, for the reader: grey 76 on column 123.
     EXPECT_EQ(Capture(app.Editor()).At(123, kMarkerRow), Grey(76));
 }
@@ -35,21 +30,20 @@ TEST(Insert, PressAtColumn124AddsAGrey76MarkerOnColumn123) {
 TEST(Insert, FurtherPressesSplitTheFirstAMiddleAndTheLastStop) {
     RampletApp app;
     app.ClickAt(124, kMarkerRow);
-    const Stops one{{0.3, kBlack, Grey(76)}, {0.7, Grey(76), kWhite}};
-    ASSERT_TRUE(app.EditorShows(PictureOf(one), "one inner marker"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
 
     // In the first stop, left of the marker at 123.
-    const kit::Colour c60 = *BarColourAt(one, 60);
+    const kit::Colour c60 = *BarColourAt(kSplitAt124, 60);
     app.ClickAt(60, kMarkerRow);
-    const Stops two{{At(60), kBlack, c60}, {0.3 - At(60), c60, Grey(76)}, {0.7, Grey(76), kWhite}};
+    const Stops two{{FractionAt(60), kBlack, c60}, {0.3 - FractionAt(60), c60, Grey(76)}, {0.7, Grey(76), kWhite}};
     ASSERT_TRUE(app.EditorShows(PictureOf(two), "two inner markers"));
 
     // In the middle stop, between the markers at 59 and 123.
     const kit::Colour c90 = *BarColourAt(two, 90);
     app.ClickAt(90, kMarkerRow);
-    const Stops three{{At(60), kBlack, c60},
-                      {At(90) - At(60), c60, c90},
-                      {0.3 - At(90), c90, Grey(76)},
+    const Stops three{{FractionAt(60), kBlack, c60},
+                      {FractionAt(90) - FractionAt(60), c60, c90},
+                      {0.3 - FractionAt(90), c90, Grey(76)},
                       {0.7, Grey(76), kWhite}};
     ASSERT_TRUE(app.EditorShows(PictureOf(three), "three inner markers"));
 
@@ -57,8 +51,8 @@ TEST(Insert, FurtherPressesSplitTheFirstAMiddleAndTheLastStop) {
     const kit::Colour c300 = *BarColourAt(three, 300);
     app.ClickAt(300, kMarkerRow);
     Stops four = three;
-    four.back() = {At(300) - 0.3, Grey(76), c300};
-    four.push_back({1 - At(300), c300, kWhite});
+    four.back() = {FractionAt(300) - 0.3, Grey(76), c300};
+    four.push_back({1 - FractionAt(300), c300, kWhite});
     EXPECT_TRUE(app.EditorShows(PictureOf(four), "four inner markers"));
     // Left to right, each where its press put it.
     const std::vector<double> columns = MarkerColumns(four);

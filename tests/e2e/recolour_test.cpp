@@ -46,7 +46,7 @@ TEST(Recolour, DoubleClickOnTheLeftEndRecoloursTheBarsLeftEnd) {
 TEST(Recolour, CancelOnAnInnerMarkerFlattensItsLeftSegment) {
     RampletApp app;
     app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf({{0.3, kBlack, Grey(76)}, {0.7, Grey(76), kWhite}}), "one inner marker"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
 
     // The dialog opens on the start colour of the stop that the marker
     // closes, black; cancelled, that colour goes to the marker.  (The marker
@@ -76,7 +76,7 @@ TEST(Recolour, CancelOnAnInnerMarkerFlattensItsLeftSegment) {
 TEST(Recolour, QuickDoubleClickAfterCancellingOpensTheDialogAgain) {
     RampletApp app;
     app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf({{0.3, kBlack, Grey(76)}, {0.7, Grey(76), kWhite}}), "one inner marker"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
 
     app.HoverAt(120, kMarkerRow);
     x::Click(1);

@@ -8,19 +8,12 @@
 namespace e2e {
 namespace {
 
-double At(int column) { return (column - 10) / 380.0; }
-
-const Stops kSplitAt124{{0.3, kBlack, Grey(76)}, {0.7, Grey(76), kWhite}};
-
 TEST(Remove, RightPressOnInnerMarkersMergesTheirStops) {
     RampletApp app;
     app.ClickAt(124, kMarkerRow);
     ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
-    const kit::Colour c300 = *BarColourAt(kSplitAt124, 300);
     app.ClickAt(300, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(
-        PictureOf({{0.3, kBlack, Grey(76)}, {At(300) - 0.3, Grey(76), c300}, {1 - At(300), c300, kWhite}}),
-        "two inner markers"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124And300()), "two inner markers"));
 
     // The marker on 298: its two stops become one ramp from grey 76 to white.
     app.ClickAt(298, kMarkerRow, 3);
@@ -39,11 +32,8 @@ TEST(Remove, RightPressOnTheEndMarkersChangesNothing) {
     app.ClickAt(10, kMarkerRow, 3);
     app.ClickAt(388, kMarkerRow, 3);
     // The next insertion shows that both presses left the stops alone.
-    const kit::Colour c300 = *BarColourAt(kSplitAt124, 300);
     app.ClickAt(300, kMarkerRow);
-    EXPECT_TRUE(app.EditorShows(
-        PictureOf({{0.3, kBlack, Grey(76)}, {At(300) - 0.3, Grey(76), c300}, {1 - At(300), c300, kWhite}}),
-        "end markers pressed, then a press at 300"));
+    EXPECT_TRUE(app.EditorShows(PictureOf(SplitAt124And300()), "end markers pressed, then a press at 300"));
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(WindowStates, MaximisingAndRestoringFromTheTitleBar) {
 
     doubleClickTitle();
     const ScreenRect restored = SettledClientAfter(app, maximised);
-    EXPECT_EQ(restored, before) << restored.Describe();
+    ASSERT_EQ(restored, before) << "the window did not come back to its place and size";
     EXPECT_TRUE(ClientShowsDefaultEditor(app, "restored"));
 }
 
@@ -90,8 +90,8 @@ TEST(WindowStates, MinimisingAndRestoringPaintsTheEditorAgain) {
 
     x::Minimise(app.Window());
     ASSERT_TRUE(WaitUntil([&] { return !x::IsViewable(app.Window()); }, kChangeTimeout));
-    // Nothing of the window is left on the screen.
-    const kit::Surface empty(before.width, before.height, 0x000000);
+    // Nothing of the window is left on the screen: the root is black.
+    const kit::Surface empty(before.width, before.height, kBlack);
     ASSERT_TRUE(app.Shows(before, empty, "minimised"));
 
     // The window manager animates the window back into place.

@@ -60,7 +60,7 @@ XSession::XSession() : root_(MakeTempFolder()) {
         try {
             server_ = ChildProcess({.argv = {"Xvfb", "-displayfd", "3", "-screen", "0",
                                              std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
-                                             "-dpi", "96", "-nolisten", "tcp", "-noreset"},
+                                             "-dpi", "96", "-br", "-nolisten", "tcp", "-noreset"},
                                     .stdoutPath = root_ + "/xvfb.log",
                                     .stderrPath = root_ + "/xvfb.log",
                                     .passFd = pipeFds[1]});
