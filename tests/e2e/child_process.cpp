@@ -92,12 +92,12 @@ std::string ExitStatus::Describe() const {
     return exited ? "exit code " + std::to_string(code) : "killed by signal " + std::to_string(code);
 }
 
-ChildProcess::ChildProcess(const LaunchSpec& spec) {
+ChildProcess::ChildProcess(const LaunchOptions& launch) {
     const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    const int out = OpenOutput(spec.stdoutPath);
-    const int err = OpenOutput(spec.stderrPath);
+    const int out = OpenOutput(launch.stdoutPath);
+    const int err = OpenOutput(launch.stderrPath);
     try {
-        pid_ = Spawn(spec.argv, spec.env, spec.workDir, in, out, err, spec.passFd);
+        pid_ = Spawn(launch.argv, launch.env, launch.workDir, in, out, err, launch.passFd);
     } catch (...) {
         close(in);
         close(out);

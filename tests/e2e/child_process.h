@@ -20,7 +20,7 @@ struct ExitStatus {
     bool operator==(const ExitStatus&) const = default;
 };
 
-struct LaunchSpec {
+struct LaunchOptions {
     std::vector<std::string> argv{};
     std::vector<std::string> env{};  // "NAME=value" added to (or replacing in) the test's environment
     std::string workDir{};         // empty: the test's own
@@ -32,7 +32,7 @@ struct LaunchSpec {
 class ChildProcess {
 public:
     ChildProcess() = default;
-    explicit ChildProcess(const LaunchSpec& spec);  // throws std::runtime_error when it cannot start
+    explicit ChildProcess(const LaunchOptions& launch);  // throws std::runtime_error when it cannot start
     ~ChildProcess();
     ChildProcess(ChildProcess&& other) noexcept;
     ChildProcess& operator=(ChildProcess&& other) noexcept;

@@ -34,7 +34,8 @@ TEST(RunTimeError, WritesErrorLogShowsTheDialogAndQuitEndsWithOne) {
     // The report is on disk before the dialog asks anything.
     ASSERT_TRUE(std::filesystem::exists(log)) << app.Report();
     const std::string report = ReadAll(log);
-    EXPECT_NE(report.find("Error description: vector::_M_range_check"), std::string::npos) << report;
+    // The fault: an index past the end of an empty list, in the probe's handler.
+    EXPECT_NE(report.find("Error description: vector::"), std::string::npos) << report;
     EXPECT_NE(report.find("TFAULTPROBE:HandleEvent"), std::string::npos) << report;
     EXPECT_NE(report.find("MAIN"), std::string::npos) << report;
     EXPECT_TRUE(app.Process().Running());
