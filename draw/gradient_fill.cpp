@@ -82,12 +82,11 @@ void Gradient(kit::Handle hDC, const kit::Rect& rect, kit::Colour start, kit::Co
     for (std::int64_t i = first; i <= last; ++i) {
         const kit::Colour colour =
             static_cast<kit::Colour>((acc.r >> 8) | ((acc.g >> 8) << 8) | ((acc.b >> 8) << 16));
-        const double a = static_cast<double>(near + i);
-        const double b = static_cast<double>(near + i + 2);  // covers near + i and near + i + 1
-        const kit::Rect step = vertical ? kit::Rect{a, double(crossFrom), b, double(crossTo)}
-                                        : kit::Rect{double(crossFrom), a, double(crossTo), b};
+        const std::int64_t a = near + i;
+        const std::int64_t b = near + i + 2;  // covers near + i and near + i + 1
         const kit::Handle brush = kit::CreateSolidBrush(colour);
-        kit::FillRect(hDC, step, brush);
+        if (vertical) kit::FillRectPixels(hDC, crossFrom, a, crossTo, b, brush);
+        else kit::FillRectPixels(hDC, a, crossFrom, b, crossTo, brush);
         kit::DeleteObject(brush);
         acc = {acc.r + inc.r, acc.g + inc.g, acc.b + inc.b};
     }

@@ -218,14 +218,14 @@ raster::Box BoxOf(const Rect& rect) {
 
 // FillRect through a clip of several pieces, or after the surface changed
 // size; out of line so that the common case needs no saved registers.
-[[gnu::noinline]] void FillRectPieces(DcData& dc, const Rect& rect, Colour colour) {
+[[gnu::noinline]] void FillBoxPieces(DcData& dc, const raster::Box& box, Colour colour) {
     dc.TakeDrawBox();
-    raster::FillBox(gdi::DrawTarget(dc), BoxOf(rect), colour);
+    raster::FillBox(gdi::DrawTarget(dc), box, colour);
 }
 
-}  // namespace
-
-void FillRect(Handle hDC, const Rect& rect, Handle brush) {
+// Both FillRect entries, inlined into each so that the box stays in
+// registers.
+[[gnu::always_inline]] inline void FillBoxWithBrush(Handle hDC, const raster::Box& box, Handle brush) {
     ObjectTable& table = Table();
     Object* d = table.Find(hDC, GdiKind::DC);
     const Object* b = table.Find(brush, GdiKind::Brush);
@@ -233,14 +233,23 @@ void FillRect(Handle hDC, const Rect& rect, Handle brush) {
     DcData& dc = *d->dc;
     const Colour colour = b->brush.colour;
     const raster::Box* drawable = dc.DrawBox();
-    if (!drawable) return FillRectPieces(dc, rect, colour);
-    // One clip rectangle: truncate, intersect, fill.
-    const raster::Box part = BoxOf(rect).Intersect(*drawable);
+    if (!drawable) return FillBoxPieces(dc, box, colour);
+    // One clip rectangle: intersect and fill.
+    const raster::Box part = box.Intersect(*drawable);
     if (part.Empty()) return;
     const std::ptrdiff_t stride = dc.surface->Width();
     Colour* row = dc.surface->Data() + (part.top + dc.origin.y) * stride + (part.left + dc.origin.x);
     if (part.right - part.left == 2) return raster::FillColumnPair(row, stride, part.bottom - part.top, colour);
     raster::FillRows(row, stride, part.right - part.left, part.bottom - part.top, colour);
+}
+
+}  // namespace
+
+void FillRect(Handle hDC, const Rect& rect, Handle brush) { FillBoxWithBrush(hDC, BoxOf(rect), brush); }
+
+void FillRectPixels(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                    Handle brush) {
+    FillBoxWithBrush(hDC, {left, top, right, bottom}, brush);
 }
 
 bool RoundRect(Handle hDC, double left, double top, double right, double bottom, double ellipseWidth,
