@@ -21,6 +21,7 @@
 #include "editor_invariants.h"
 #include "fuzz_bytes.h"
 #include "fuzz_check.h"
+#include "ramp/expected_picture.h"
 #include "ramp/ramplet.h"
 #include "support/test_platform.h"
 #include "toolkit/arith.h"
@@ -108,6 +109,7 @@ struct Session {
     int dialogMode = 0;          // what the colour dialog's loop delivers
     int depth = 0;               // nested message loops running
     std::vector<kit::Colour> before;  // the main window's pixels before a message
+    Model pictured;                   // the model when the picture was last checked
 };
 
 Session* gSession = nullptr;
@@ -151,6 +153,37 @@ void CheckMainUntouched(const Session& s, const After& after) {
     }
 }
 
+// Whenever no repaint of the editor is pending, the screen shows the model:
+// the frame and a marker on every boundary in its colour, on the columns of
+// the layout (the bar's inside is taken as painted).  Checked where the
+// drawing rules give each marker its plain shape: markers fully inside the
+// strip, the bar at least a few pixels wide.
+void CheckPicture(const Session& s, const After& after) {
+    const TRamplet& r = *s.ramp;
+    if (s.width < 30 || s.height < 45 || !kit::Kit().GetUpdateRegion(r.hWnd).Empty()) return;
+    const kit::Surface& screen = *kit::Kit().GetSurface(s.main->hWnd);
+    const kit::PixelRect place = kit::Kit().GetWindowRect(r.hWnd);
+    const kit::PixelRect shown = place.Intersect(screen.Bounds());
+    if (shown.Empty()) return;
+    kit::Surface actual(s.width, s.height, 0);
+    for (int y = shown.top; y < shown.bottom; ++y)
+        for (int x = shown.left; x < shown.right; ++x) actual.At(x - place.left, y - place.top) = screen.At(x, y);
+
+    ExpectedEditor e{.width = s.width, .height = s.height, .background = s.platform.windowColour, .gradient = {},
+                     .markers = {}};
+    for (std::size_t k = 0; k < r.aInks.size(); ++k) {
+        if (k == 0) e.markers.push_back({r.aInks[0]->nColStart, r.aInks[0]->nColorStart & 0xFFFFFF});
+        e.markers.push_back({r.aInks[k]->nColEnd, r.aInks[k]->nColorEnd & 0xFFFFFF});
+    }
+    kit::Surface expected = BuildExpected(e, &actual);
+    // Only what the screen shows of the editor counts.
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x)
+            if (!shown.Contains(x + place.left, y + place.top)) expected.At(x, y) = actual.At(x, y);
+    const std::string differs = ComparePictures(expected, actual);
+    if (!differs.empty()) Fail("the screen does not show the model after " + after.Text() + ": " + differs);
+}
+
 void Dispatch(Session& s, const kit::Msg& msg) {
     TRamplet& r = *s.ramp;
     const bool toEditor = msg.hWnd == r.hWnd;
@@ -162,12 +195,17 @@ void Dispatch(Session& s, const kit::Msg& msg) {
     kit::Kit().DispatchMessage(msg);
 
     CheckEditor(r, what);
+    // The picture changes only with a paint or with the model.
+    const Model after = Model::Of(r);
+    if (msg.message == kit::WM_PAINT || !after.SameStops(s.pictured)) {
+        CheckPicture(s, what);
+        s.pictured = after;
+    }
     // Inside the colour dialog's loop the outer handler still holds what
     // it created; its own check comes when it returns.
     if (outermost && !(fuzz::GdiCount{} == s.idle)) fuzz::CheckNoGdiLeft(s.idle, what.Text().c_str());
     if (!toEditor) return;
     if (outermost) CheckMainUntouched(s, what);
-    const Model after = Model::Of(r);
     if (msg.message == kit::WM_PAINT || msg.message == kit::WM_ERASEBKGND) {
         Check(after.SameStops(before) && after.hovered == before.hovered && after.captured == before.captured,
               "painting changed the model");
