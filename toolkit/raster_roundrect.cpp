@@ -31,6 +31,16 @@ public:
         cyBottom2_ = 2 * lastRow_ - (eh - 1);
     }
 
+    // Rows cut by no corner, as an inclusive range (empty when to < from).
+    Span StraightRows() const {
+        if (!rounded_) return {top_, lastRow_};
+        // 2y >= cyTop2 and 2y <= cyBottom2; the shifts round toward minus
+        // infinity, so this holds for negative coordinates too.
+        return {std::max(top_, (cyTop2_ + 1) >> 1), std::min(lastRow_, cyBottom2_ >> 1)};
+    }
+    std::int64_t Left() const { return left_; }
+    std::int64_t LastColumn() const { return lastCol_; }
+
     Span Row(std::int64_t y) const {
         if (y < top_ || y > lastRow_) return {};
         if (!rounded_) return {left_, lastCol_};
@@ -71,10 +81,14 @@ private:
     std::int64_t rx2_ = 0, ry2_ = 0, cx2_ = 0, cyTop2_ = 0, cyBottom2_ = 0;
 };
 
-void PutSpan(const Target& t, const Box& clip, std::int64_t y, Span s, Colour c) {
-    s.from = std::max(s.from, clip.left);
-    s.to = std::min(s.to, clip.right - 1);
-    for (std::int64_t x = s.from; x <= s.to; ++x) t.Put(x, y, c);
+// Fills the part of rows y..yLast (inclusive) and columns s.from..s.to
+// (inclusive) that lies within `clip`.
+void FillClipped(const Target& t, const Box& clip, std::int64_t y, std::int64_t yLast, Span s, Colour c) {
+    const Box part = Box{s.from, y, s.to + 1, yLast + 1}.Intersect(clip);
+    if (part.Empty()) return;
+    const std::ptrdiff_t stride = t.surface->Width();
+    FillRows(t.surface->Data() + (part.top + t.originY) * stride + (part.left + t.originX), stride,
+             part.right - part.left, part.bottom - part.top, c);
 }
 
 }  // namespace
@@ -89,10 +103,32 @@ void DrawRoundRect(const Target& t, std::int64_t left, std::int64_t top, std::in
     const Figure figure(left, top, right, bottom, ellipseWidth, ellipseHeight);
     const std::int64_t p = std::max<std::int64_t>(penWidth, 1);
 
+    // Rows whose row p above and row p below are both straight have the
+    // same outline: the first and last p columns (the whole row when they
+    // meet).  They go as boxes; only the rows near the corners and the top
+    // and bottom edges are worked out one by one.
+    const Span straight = figure.StraightRows();
+    const Span band{straight.from + p, straight.to - p};
+    const Span whole{figure.Left(), figure.LastColumn()};
+    const Span bandInner{whole.from + p, whole.to - p};
+
     ForEachClipBox(t, [&](const Box& clip) {
         const std::int64_t yFrom = std::max(top, clip.top);
         const std::int64_t yTo = std::min(bottom, clip.bottom);
+        if (!band.Empty()) {
+            if (bandInner.Empty()) {
+                FillClipped(t, clip, band.from, band.to, whole, pen);
+            } else {
+                FillClipped(t, clip, band.from, band.to, {whole.from, bandInner.from - 1}, pen);
+                FillClipped(t, clip, band.from, band.to, {bandInner.to + 1, whole.to}, pen);
+                if (fill) FillClipped(t, clip, band.from, band.to, bandInner, *fill);
+            }
+        }
         for (std::int64_t y = yFrom; y < yTo; ++y) {
+            if (y >= band.from && y <= band.to) {
+                y = band.to;  // done above
+                continue;
+            }
             const Span row = figure.Row(y);
             // The inner part: at least p pixels from the row's ends and from
             // the figure's edge straight above and below.  Rows and columns
@@ -104,12 +140,12 @@ void DrawRoundRect(const Target& t, std::int64_t left, std::int64_t top, std::in
                        std::min({row.to - p, above.to, below.to})};
             if (above.Empty() || below.Empty()) inner = {};
             if (inner.Empty()) {
-                PutSpan(t, clip, y, row, pen);
+                FillClipped(t, clip, y, y, row, pen);
                 continue;
             }
-            PutSpan(t, clip, y, {row.from, inner.from - 1}, pen);
-            PutSpan(t, clip, y, {inner.to + 1, row.to}, pen);
-            if (fill) PutSpan(t, clip, y, inner, *fill);
+            FillClipped(t, clip, y, y, {row.from, inner.from - 1}, pen);
+            FillClipped(t, clip, y, y, {inner.to + 1, row.to}, pen);
+            if (fill) FillClipped(t, clip, y, y, inner, *fill);
         }
     });
 }
