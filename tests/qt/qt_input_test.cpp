@@ -153,6 +153,21 @@ TEST_F(QtInputTest, ADoubleClickAfterItsOwnPressIsNotASecondPress) {
     });
 }
 
+TEST_F(QtInputTest, AReleaseSwallowedByAModalDialogDoesNotEatTheNextPress) {
+    // The second press of a double click opens a dialog; its release goes
+    // to the dialog, which is cancelled.
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, {12, 13});
+    bool missed = false;
+    qt_test::AnswerDialogWhenOpen("kitColourDialog", [](QWidget* dialog) { dialog->close(); }, missed);
+    platform.ChooseColour(kWindow, 0, {});
+    ASSERT_FALSE(missed);
+    sink.pointers.clear();
+    // Qt pairs the next click with the held one and sends only a double click.
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, {12, 13});
+    ASSERT_EQ(sink.pointers.size(), 1u);
+    EXPECT_EQ(sink.pointers[0].event.action, PointerAction::Press);
+}
+
 TEST_F(QtInputTest, LeavingTheWindowIsReported) {
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(widget, &leave);

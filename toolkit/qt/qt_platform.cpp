@@ -91,9 +91,11 @@ std::optional<Colour> QtPlatform::ChooseColour(Handle owner, Colour initial,
     QWidget* parent = WindowFor(owner);
     if (!parent) parent = QApplication::activeWindow();
     BusyScope busy(*this);
-    return RunColourDialog(parent, initial, customColours, [this] {
+    const auto chosen = RunColourDialog(parent, initial, customColours, [this] {
         if (PlatformSink* sink = Sink()) sink->PumpMessages();
     });
+    for (const auto& [hWnd, window] : windows_) window->ForgetHeldButtons();
+    return chosen;
 }
 
 bool QtPlatform::CanShowDialogs() { return qobject_cast<QApplication*>(QCoreApplication::instance()); }
@@ -101,7 +103,9 @@ bool QtPlatform::CanShowDialogs() { return qobject_cast<QApplication*>(QCoreAppl
 ErrorChoice QtPlatform::ShowErrorDialog(const ErrorDialogSpec& spec) {
     if (!CanShowDialogs()) return ErrorChoice::Quit;
     BusyScope busy(*this);
-    return RunErrorDialog(spec, nullptr, [this](const std::string& path) { OpenTextFile(path); });
+    const ErrorChoice choice = RunErrorDialog(spec, nullptr, [this](const std::string& path) { OpenTextFile(path); });
+    for (const auto& [hWnd, window] : windows_) window->ForgetHeldButtons();
+    return choice;
 }
 
 void QtPlatform::OpenTextFile(const std::string& path) {

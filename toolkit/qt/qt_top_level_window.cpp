@@ -267,6 +267,10 @@ void QtTopLevelWindow::ForwardPointer(QMouseEvent* event, PointerAction action) 
     event->accept();
     PointerEvent pointer;
     pointer.action = action;
+    // A button Qt no longer holds was released where the window did not see it.
+    if (!(event->buttons() & Qt::LeftButton)) pressedButtons_ &= ~ButtonBit(PointerButton::Left);
+    if (!(event->buttons() & Qt::RightButton)) pressedButtons_ &= ~ButtonBit(PointerButton::Right);
+    if (!(event->buttons() & Qt::MiddleButton)) pressedButtons_ &= ~ButtonBit(PointerButton::Middle);
     if (action != PointerAction::Move) {
         pointer.button = ToPointerButton(event->button());
         if (pointer.button == PointerButton::None) return;  // a button the kit has no message for
@@ -308,11 +312,18 @@ void QtTopLevelWindow::CheckRealFrame() {
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
     const QMargins real = window->frameMargins();
     if (real.isNull()) return;
-    ApplyFrameMargins({real.left(), real.top(), real.right(), real.bottom()});
-    if (!realFrameSeen_) {
-        realFrameSeen_ = true;
-        if (pos() != framePosition_) move(framePosition_);
+    const FrameMargins margins{real.left(), real.top(), real.right(), real.bottom()};
+    if (realFrameSeen_) {
+        // Only the first real frame sets the client size.  Later readings
+        // can be taken while the window manager is between states (on the
+        // way to maximised the frame shrinks before Qt reports the state),
+        // and resizing for them would stick when the window is restored.
+        margins_ = margins;
+        return;
     }
+    realFrameSeen_ = true;
+    ApplyFrameMargins(margins);
+    if (pos() != framePosition_) move(framePosition_);
 }
 
 }  // namespace kit

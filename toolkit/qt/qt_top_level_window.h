@@ -33,6 +33,10 @@ public:
     // frame of these margins, and tells the kit.
     void ApplyFrameMargins(const FrameMargins& real);
 
+    // A modal dialog took the pointer: a release it swallowed must not make
+    // the next click look like the second half of a double click.
+    void ForgetHeldButtons() { pressedButtons_ = 0; }
+
     // The kit has destroyed the window: no more calls reach the sink.
     void Detach() { detached_ = true; }
 
