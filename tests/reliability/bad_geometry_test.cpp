@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "editor_rig.h"
 #include "toolkit/services.h"
@@ -29,15 +31,20 @@ protected:
     // size: on each marker, between them, beyond the bar and far outside.
     void EveryGesture() {
         const int row = StripRow();
+        // Columns relative to the width, kept within int for the widest.
+        const auto col = [&](double fraction, int offset) {
+            return static_cast<int>(std::clamp<std::int64_t>(std::int64_t(width * fraction) + offset, INT_MIN, INT_MAX));
+        };
         const int w = width;
-        for (int col : {-40, 0, 5, 6, 10, 14, w / 3, w / 2, w - 12, w - 8, w + 40}) Move(col, row);
-        for (int col : {w / 3, w / 2, 2 * w / 3, 15, w - 15}) Click(col, row);  // inserts where there is room
+        for (int at : {-40, 0, 5, 6, 10, 14, col(1.0 / 3, 0), col(0.5, 0), col(1, -12), col(1, -8), col(1, 40)})
+            Move(at, row);
+        for (int at : {col(1.0 / 3, 0), col(0.5, 0), col(2.0 / 3, 0), 15, col(1, -15)}) Click(at, row);  // inserts where there is room
 
         for (std::size_t k = 0; k < std::min<std::size_t>(ramp->aInks.size() + 1, 6); ++k) {
             const int at = MarkerColumn(k);
             Move(at, row);
             Send(WM_LBUTTONDOWN, at, row, MK_LBUTTON);
-            for (int col : {w / 4, -100, w + 100, at + 3, 3 * w / 5}) Send(WM_MOUSEMOVE, col, row, MK_LBUTTON);
+            for (int to : {col(0.25, 0), -100, col(1, 100), at + 3, col(0.6, 0)}) Send(WM_MOUSEMOVE, to, row, MK_LBUTTON);
             Send(WM_LBUTTONUP, at, row);
         }
         platform.colourAnswers = {0x0000FF, std::nullopt, 0x00FF00};
@@ -80,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Geometry{"OneRow", 400, 1}, Geometry{"JustUnder15", 400, 14},
                       Geometry{"MarkersCutOff", 400, 30}, Geometry{"Width65535", 65535, 70},
                       Geometry{"Width70000", 70000, 70}, Geometry{"BitmapTooLargeToMake", 1000000, 70},
-                      Geometry{"VeryTall", 60, 100000}),
+                      Geometry{"VeryTall", 60, 100000}, Geometry{"Negative", -50, -50},
+                      Geometry{"WidestWindow", 2147483647, 70}, Geometry{"TallestWindow", 400, 2147483647}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Bars wider than any 16-bit position still show their right end: the

@@ -261,6 +261,23 @@ TEST_F(ErrorFaultsDeathTest, QuitEndsTheProcessWithExitCodeOne) {
         << "written by the process that ended";
 }
 
+TEST_F(ErrorFaultsDeathTest, AnErrorWhileALeftPressGivesItsDeviceContextBackReachesTheReport) {
+    // The press hands its DC back from a destructor, where an error can
+    // only end in std::terminate; the installed handler reports it.
+    EXPECT_EXIT(
+        {
+            ErrorHandler::Install(&platform);
+            ErrorHandler::SetExitFunction([](int code) { std::exit(code); });
+            CallStack::Frame outer("MAIN");
+            Move(124, StripRow());
+            platform.armed = Fault::Present;
+            Send(WM_LBUTTONDOWN, 124, StripRow(), MK_LBUTTON);
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_TRUE(IsCompleteReport(ReadFile(folder / "Error.log"), FaultyPlatform::FaultText(Fault::Present),
+                                 "TRAMPLET:HandleEvent(WM_LBUTTONDOWN)"));
+}
+
 TEST_F(ErrorFaultsDeathTest, AnErrorThatEscapesEveryHandlerStillReachesTheReport) {
     // An exception leaving a function that may not throw ends in
     // std::terminate, which the installed handler takes over.
