@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #if defined(__x86_64__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -57,7 +58,12 @@ void Select(Handle h) {
 void AttachBitmap(DcData& dc, Handle bitmap, Surface* surface) {
     dc.bitmap = bitmap;
     dc.surface = surface;
-    dc.SetClip(Region(surface->Bounds()));
+    // The clip's storage is reused: every paint selects its buffer bitmap
+    // and then the stock one again.
+    Region clip = std::move(dc.clip);
+    clip.Clear();
+    clip.Add(surface->Bounds());
+    dc.SetClip(std::move(clip));
 }
 
 Handle CreateDc(DcData data) {

@@ -47,8 +47,11 @@ Region WindowSystem::GetUpdateRegion(Handle hWnd) const {
 }
 
 Handle WindowSystem::NextWindowToPaint() const {
-    // Parents before children, top-levels in creation order.
-    std::vector<Handle> pending;
+    // Parents before children, top-levels in creation order.  The queue
+    // keeps its storage from one paint to the next; nothing here can call
+    // back in.
+    static std::vector<Handle> pending;
+    pending.clear();
     for (const auto& [h, w] : windows_)
         if (w->parent == 0) pending.push_back(h);
     for (std::size_t i = 0; i < pending.size(); ++i) {

@@ -59,6 +59,10 @@ bool Region::Contains(int x, int y) const {
 
 void Region::Add(const PixelRect& r) {
     if (r.Empty()) return;
+    if (rects_.empty()) {  // the common first rectangle: nothing to cut or merge
+        rects_.push_back(r);
+        return;
+    }
     // Keep only the parts of r not yet covered, so the set stays disjoint.
     std::vector<PixelRect> pieces{r};
     std::vector<PixelRect> next;
@@ -93,16 +97,18 @@ void Region::Subtract(const PixelRect& r) {
     rects_.swap(out);
 }
 
+// In place, so that clipping a region allocates nothing.
 void Region::Intersect(const PixelRect& r) {
-    std::vector<PixelRect> out;
+    std::size_t kept = 0;
     for (const PixelRect& existing : rects_) {
         const PixelRect part = existing.Intersect(r);
-        if (!part.Empty()) out.push_back(part);
+        if (!part.Empty()) rects_[kept++] = part;
     }
-    rects_.swap(out);
+    rects_.resize(kept);
 }
 
 void Region::Intersect(const Region& other) {
+    if (other.rects_.size() == 1 && &other != this) return Intersect(other.rects_.front());
     // Pieces of two disjoint sets intersected pairwise are disjoint again.
     std::vector<PixelRect> out;
     for (const PixelRect& a : rects_) {
@@ -117,14 +123,13 @@ void Region::Intersect(const Region& other) {
 void Region::Offset(int dx, int dy) {
     // Edges saturate at the int range; clamping is monotone, so the pieces
     // stay disjoint, and those squeezed to nothing are dropped.
-    std::vector<PixelRect> out;
-    out.reserve(rects_.size());
+    std::size_t kept = 0;
     for (const PixelRect& r : rects_) {
         const PixelRect moved{ClampToInt(std::int64_t{r.left} + dx), ClampToInt(std::int64_t{r.top} + dy),
                               ClampToInt(std::int64_t{r.right} + dx), ClampToInt(std::int64_t{r.bottom} + dy)};
-        if (!moved.Empty()) out.push_back(moved);
+        if (!moved.Empty()) rects_[kept++] = moved;
     }
-    rects_.swap(out);
+    rects_.resize(kept);
 }
 
 }  // namespace kit
