@@ -95,7 +95,7 @@ bool ObjectTable::FreeOwner(Slot& slot) {
 
 bool ObjectTable::Grow() {
     if (count_ >= kIndexMask) return false;  // table full
-    if ((count_ & (kChunkSize - 1)) == 0) chunks_[count_ >> kChunkBits] = std::make_unique<Slot[]>(kChunkSize);
+    if (count_ >= kChunkSize && (count_ & (kChunkSize - 1)) == 0) chunks_[count_ >> kChunkBits] = std::make_unique<Slot[]>(kChunkSize);
     At(count_).tag = kGenerationStep | freeHead_;
     freeHead_ = ++count_;
     return true;

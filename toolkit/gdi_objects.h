@@ -188,12 +188,19 @@ private:
     void MakeStock();
 
     // Fixed-size chunks: objects keep their address as the table grows.  The
-    // chunk pointers sit in the table itself, so finding a slot is one load.
+    // first chunk is part of the table, so a slot in it, where a paint's
+    // short-lived brushes live, is found by arithmetic alone: no load of a
+    // chunk pointer on the path from one step's brush to the next.  The
+    // other chunks' pointers sit in the table, so finding those is one load.
     static constexpr std::uint32_t kChunkBits = 10;
     static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;
-    Slot& At(std::uint32_t i) { return chunks_[i >> kChunkBits][i & (kChunkSize - 1)]; }
-    const Slot& At(std::uint32_t i) const { return chunks_[i >> kChunkBits][i & (kChunkSize - 1)]; }
-    std::array<std::unique_ptr<Slot[]>, (1u << (kIndexBits - kChunkBits))> chunks_;
+    Slot& At(std::uint32_t i) {
+        if (i < kChunkSize) [[likely]] return first_[i];
+        return chunks_[i >> kChunkBits][i & (kChunkSize - 1)];
+    }
+    const Slot& At(std::uint32_t i) const { return const_cast<ObjectTable*>(this)->At(i); }
+    std::array<Slot, kChunkSize> first_{};
+    std::array<std::unique_ptr<Slot[]>, (1u << (kIndexBits - kChunkBits))> chunks_;  // [0] unused
     std::uint32_t count_ = 0;     // slots in use or on the free list
     std::uint32_t freeHead_ = 0;  // first free slot's index + 1; reused last-in first-out
     std::array<Handle, 8> stock_{};  // indexed by GetStockObject's number
