@@ -2,6 +2,7 @@
 // one frame per message being handled, innermost last.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,15 @@ namespace kit {
 
 class CallStack {
 public:
+    // Names a frame only when the report asks, so that pushing one for
+    // every message costs no text.
+    using Namer = std::string (*)(const void* subject, std::uint32_t code);
+
     // Pushes a frame for the lifetime of the object.
     class Frame {
     public:
-        explicit Frame(std::string name);
+        explicit Frame(const char* name);
+        Frame(Namer namer, const void* subject, std::uint32_t code);
         ~Frame();
         Frame(const Frame&) = delete;
         Frame& operator=(const Frame&) = delete;
@@ -20,7 +26,8 @@ public:
 
     // Innermost frame first, one per line.
     static std::string Describe();
-    static const std::vector<std::string>& Frames();
+    // Outermost first.
+    static std::vector<std::string> Frames();
 };
 
 }  // namespace kit

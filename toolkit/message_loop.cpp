@@ -34,7 +34,8 @@ const char* MessageName(std::uint32_t message) {
     }
 }
 
-std::string FrameName(const MessageHandler* handler, std::uint32_t message) {
+std::string FrameName(const void* subject, std::uint32_t message) {
+    const auto* handler = static_cast<const MessageHandler*>(subject);
     std::string name = handler ? handler->HandlerName() : std::string("(no object)");
     name += ":HandleEvent(";
     const char* known = MessageName(message);
@@ -47,7 +48,7 @@ std::string FrameName(const MessageHandler* handler, std::uint32_t message) {
 
 std::int64_t WindowSystem::CallHandler(Window& w, const Msg& msg) {
     if (!w.handler) return DefWindowProc(msg.hWnd, msg.message, msg.wParam, msg.lParam);
-    CallStack::Frame frame(FrameName(w.handler, msg.message));
+    CallStack::Frame frame(FrameName, w.handler, msg.message);
     Result result;
     try {
         result = w.handler->HandleEvent(msg.message, msg.wParam, msg.lParam);
