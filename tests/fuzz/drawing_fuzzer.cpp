@@ -113,6 +113,16 @@ void CheckAfter(const Canvas& c, const fuzz::GdiCount& baseline, const char* op)
     }
 }
 
+// Puts a bitmap of another size (nothing included) into the memory DC, as
+// a DC reused for a new paint buffer gets one; drawing must then keep to it.
+void SwapBitmap(Canvas& c, Bytes& in) {
+    const Handle bitmap = kit::CreateCompatibleBitmap(0, in.Range(0, 40), in.Range(0, 40));
+    Check(bitmap != 0, "no small bitmap");
+    Check(kit::SelectObject(c.bitmapDC, bitmap) == c.bitmap, "selecting a bitmap gave another one back");
+    Check(kit::DeleteObject(c.bitmap), "the bitmap given back could not be deleted");
+    c.bitmap = bitmap;
+}
+
 draw::SegmentArray Segments(Bytes& in) {
     draw::SegmentArray segments(in.Range(0, 8));
     for (draw::Segment& s : segments) s = {in.Fraction(), in.U32(), in.U32()};
@@ -215,10 +225,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Build(canvas, in);
     const fuzz::GdiCount baseline;
 
-    static const char* const kNames[] = {"GradientFill", "Gradient", "WndBox2007", "RoundBox", "LineTo",
-                                         "FillRect",     "RoundRect", "BitBlt",    "GetPixel"};
+    static const char* const kNames[] = {"GradientFill", "Gradient", "WndBox2007", "RoundBox",    "LineTo",
+                                         "FillRect",     "RoundRect", "BitBlt",    "GetPixel", "SelectObject"};
     for (int ops = 0; ops < 64 && !in.Empty(); ++ops) {
-        const std::uint8_t op = in.Byte() % 9;
+        const std::uint8_t op = in.Byte() % 10;
+        if (op == 9) {
+            SwapBitmap(canvas, in);
+            CheckAfter(canvas, baseline, kNames[op]);
+            continue;
+        }
         // Both DCs get the same operation: the decoding is replayed.
         const std::size_t mark = in.Position();
         Draw(canvas.bitmapDC, op, in, canvas);
