@@ -95,8 +95,7 @@ Handle WindowSystem::GetDC(Handle hWnd) {
     return CreateWindowDC(hWnd, Region(PixelRect{0, 0, w->rect.Width(), w->rect.Height()}));
 }
 
-void WindowSystem::PresentDC(Handle hWnd, Handle hDC) {
-    (void)hDC;
+void WindowSystem::PresentWindow(Handle hWnd) {
     const Handle top = TopLevelOf(hWnd);
     const Window* t = Find(top);
     if (!platform_ || !t || !t->surface) return;
@@ -108,8 +107,9 @@ int WindowSystem::ReleaseDC(Handle hWnd, Handle hDC) {
     auto it = dcOwners_.find(hDC);
     if (it == dcOwners_.end() || it->second != hWnd) return 0;
     dcOwners_.erase(it);
-    PresentDC(hWnd, hDC);
+    // Freed first: presenting may fail, and the DC must not outlive it.
     DeleteDC(hDC);
+    PresentWindow(hWnd);
     return 1;
 }
 

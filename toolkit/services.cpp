@@ -61,12 +61,11 @@ std::array<Colour, 16> ChooseColorCustomGreys() {
     return greys;
 }
 
-Colour ChooseColor(double initial) {
-    const Colour start = static_cast<Colour>(nInt(initial));
+Colour ChooseColor(Colour initial) {
     Platform* p = Kit().GetPlatform();
-    if (!p) return start;
-    const auto chosen = p->ChooseColour(Kit().ActiveWindow(), start, ChooseColorCustomGreys());
-    return chosen ? *chosen : start;
+    if (!p) return initial;
+    const auto chosen = p->ChooseColour(Kit().ActiveWindow(), initial, ChooseColorCustomGreys());
+    return chosen ? *chosen : initial;
 }
 
 }  // namespace kit

@@ -37,8 +37,8 @@ bool TrackMouseEvent(Handle hWnd, double flags);
 void MsgBeep();
 
 // The colour dialog, owned by the active window, opened on `initial`.  OK
-// gives the chosen colour, cancel gives `initial` back.
-Colour ChooseColor(double initial = 0);
+// gives the chosen colour, cancel gives `initial` back, all 32 bits of it.
+Colour ChooseColor(Colour initial = 0);
 
 // The greys the dialog's 16 custom colours start from at every call.
 std::array<Colour, 16> ChooseColorCustomGreys();

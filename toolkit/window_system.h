@@ -149,7 +149,7 @@ private:
     Handle ChildAt(Handle topLevel, int x, int y) const;
     Handle NextWindowToPaint() const;
     void InvalidateTree(Handle hWnd, bool erase);
-    void PresentDC(Handle hWnd, Handle hDC);
+    void PresentWindow(Handle hWnd);  // hands what the window shows to the platform
     Handle CreateWindowDC(Handle hWnd, const Region& clipInClient);
     void DestroyTree(Handle hWnd);
     std::int64_t CallHandler(Window& w, const Msg& msg);

@@ -82,7 +82,10 @@ TEST_F(ServicesWithKit, ColourDialogStartsFromGreysAndCancelGivesTheInitialColou
     EXPECT_EQ(ChooseColor(0x123456), 0x0000FFu);
     EXPECT_EQ(ChooseColor(0x123456), 0x123456u);
     EXPECT_EQ(ChooseColor(), 0u);  // cancelled, nothing given: 0
-    ASSERT_EQ(platform.colourRequests.size(), 3u);
+    // A colour read off the screen where nothing shows comes back whole.
+    EXPECT_EQ(ChooseColor(CLR_INVALID), CLR_INVALID);
+    EXPECT_EQ(platform.colourRequests.back().initial, CLR_INVALID);
+    ASSERT_EQ(platform.colourRequests.size(), 4u);
     EXPECT_EQ(platform.colourRequests[0].owner, w->hWnd);
     EXPECT_EQ(platform.colourRequests[0].initial, 0x123456u);
     const auto& custom = platform.colourRequests[1].custom;
