@@ -163,20 +163,20 @@ ErrorOutcome ErrorHandler::Handle(std::exception_ptr error) {
         std::_Exit(1);
     }
 
-    ErrorDialogSpec spec;
-    spec.description = facts.description + (facts.operation.empty() ? "" : "\n" + facts.operation);
-    spec.callStack = stack;
-    spec.allowRetry = facts.canRetry;
-    spec.allowDefault = facts.canDefault;
-    spec.reportPath = state.reportPath;
-    spec.reportProblem = problem;
+    ErrorDialogRequest request;
+    request.description = facts.description + (facts.operation.empty() ? "" : "\n" + facts.operation);
+    request.callStack = stack;
+    request.allowRetry = facts.canRetry;
+    request.allowDefault = facts.canDefault;
+    request.reportPath = state.reportPath;
+    request.reportProblem = problem;
 
     // Should the dialog itself fail, the report stands and the program ends
     // as "&Quit" would end it.
     ErrorChoice choice = ErrorChoice::Quit;
     state.reporting = true;
     try {
-        choice = state.platform->ShowErrorDialog(spec);
+        choice = state.platform->ShowErrorDialog(request);
     } catch (...) {
         state.reporting = false;
         std::cerr << "ramplet: " << facts.description << "\nramplet: the error dialog failed: "

@@ -16,7 +16,7 @@ namespace kit {
 
 // What a top-level window asks of its native window.  Position and size are
 // the outer rectangle, frame and caption included.
-struct TopLevelSpec {
+struct TopLevelRequest {
     std::string caption;
     int x = 0;
     int y = 0;
@@ -59,7 +59,7 @@ struct PointerEvent {
 
 enum class ErrorChoice { Quit, Retry, Default };
 
-struct ErrorDialogSpec {
+struct ErrorDialogRequest {
     std::string description;
     std::string callStack;
     bool allowRetry = false;
@@ -90,7 +90,7 @@ public:
 
     // Returns the client size given to the native window, or nothing when
     // the platform refuses (then LastErrorText says why).
-    virtual std::optional<PixelRect> CreateTopLevel(Handle hWnd, const TopLevelSpec& spec) = 0;
+    virtual std::optional<PixelRect> CreateTopLevel(Handle hWnd, const TopLevelRequest& request) = 0;
     virtual void DestroyTopLevel(Handle hWnd) = 0;
     virtual void ShowTopLevel(Handle hWnd, int showCommand) = 0;
     virtual std::string LastErrorText() = 0;
@@ -113,7 +113,7 @@ public:
 
     // Modal error dialog; false from CanShowDialogs means none can be shown.
     virtual bool CanShowDialogs() = 0;
-    virtual ErrorChoice ShowErrorDialog(const ErrorDialogSpec& spec) = 0;
+    virtual ErrorChoice ShowErrorDialog(const ErrorDialogRequest& request) = 0;
     // Opens a text file in the desktop's viewer, without a shell.
     virtual void OpenTextFile(const std::string& path) = 0;
 

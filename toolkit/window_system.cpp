@@ -92,28 +92,28 @@ Handle WindowSystem::CreateWindow(const std::string& className, const std::strin
     if (parentWindow) {
         w->rect = PixelRect::At(x, y, width, height);
     } else {
-        TopLevelSpec spec;
-        spec.caption = caption;
-        spec.x = x;
-        spec.y = y;
-        spec.outerWidth = std::max(width, 0);
-        spec.outerHeight = std::max(height, 0);
-        spec.hasCaption = (style & WS_CAPTION) == WS_CAPTION;
-        spec.sysMenu = spec.hasCaption && (style & WS_SYSMENU);
-        spec.sizable = style & WS_THICKFRAME;
-        spec.minimizeBox = spec.hasCaption && (style & WS_MINIMIZEBOX);
-        spec.maximizeBox = spec.hasCaption && (style & WS_MAXIMIZEBOX);
+        TopLevelRequest request;
+        request.caption = caption;
+        request.x = x;
+        request.y = y;
+        request.outerWidth = std::max(width, 0);
+        request.outerHeight = std::max(height, 0);
+        request.hasCaption = (style & WS_CAPTION) == WS_CAPTION;
+        request.sysMenu = request.hasCaption && (style & WS_SYSMENU);
+        request.sizable = style & WS_THICKFRAME;
+        request.minimizeBox = request.hasCaption && (style & WS_MINIMIZEBOX);
+        request.maximizeBox = request.hasCaption && (style & WS_MAXIMIZEBOX);
         std::optional<PixelRect> client;
         if (platform_) {
-            client = platform_->CreateTopLevel(w->hWnd, spec);
+            client = platform_->CreateTopLevel(w->hWnd, request);
             if (!client) {
                 lastError_ = platform_->LastErrorText();
                 return 0;
             }
         } else {
             // No native windows at all: keep the frame a Win32 window would have.
-            client = PixelRect{0, 0, std::max(spec.outerWidth - kDefaultFrame.left - kDefaultFrame.right, 0),
-                               std::max(spec.outerHeight - kDefaultFrame.top - kDefaultFrame.bottom, 0)};
+            client = PixelRect{0, 0, std::max(request.outerWidth - kDefaultFrame.left - kDefaultFrame.right, 0),
+                               std::max(request.outerHeight - kDefaultFrame.top - kDefaultFrame.bottom, 0)};
         }
         w->rect = {0, 0, client->Width(), client->Height()};
         w->surface = std::make_unique<Surface>(w->rect.Width(), w->rect.Height());

@@ -30,10 +30,10 @@ TEST_F(MainTest, StartsWithTheEditorInTheMainWindow) {
     const GdiCounts before = GdiCounts::Now();
     RunMain(
         [&](Handle h) {
-            const TopLevelSpec& spec = platform.windows.at(h).spec;
-            EXPECT_EQ(spec.caption, "Ramplet test");
-            EXPECT_EQ((std::array{spec.x, spec.y, spec.outerWidth, spec.outerHeight}), (std::array{16, 32, 545, 289}));
-            EXPECT_TRUE(spec.hasCaption && spec.sysMenu && spec.sizable && spec.minimizeBox && spec.maximizeBox);
+            const TopLevelRequest& request = platform.windows.at(h).request;
+            EXPECT_EQ(request.caption, "Ramplet test");
+            EXPECT_EQ((std::array{request.x, request.y, request.outerWidth, request.outerHeight}), (std::array{16, 32, 545, 289}));
+            EXPECT_TRUE(request.hasCaption && request.sysMenu && request.sizable && request.minimizeBox && request.maximizeBox);
             EXPECT_EQ(Kit().GetStyle(h), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
             EXPECT_TRUE(platform.windows.at(h).shown);
             EXPECT_EQ(platform.shows.back().second, SW_SHOWNORMAL);

@@ -37,7 +37,7 @@ class QtColourDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform.SetSink(&sink);
-        ASSERT_TRUE(platform.CreateTopLevel(kOwner, qt_test::MainWindowSpec()).has_value());
+        ASSERT_TRUE(platform.CreateTopLevel(kOwner, qt_test::MainWindowRequest()).has_value());
         platform.ShowTopLevel(kOwner, kit::SW_SHOWNORMAL);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.WindowFor(kOwner)));
     }
@@ -133,14 +133,14 @@ TEST_F(QtColourDialogTest, KitMessagesAreDispatchedWhileTheDialogWaits) {
     EXPECT_EQ(sink.pumps, pumps) << "still pumping after the dialog closed";
 }
 
-kit::ErrorDialogSpec ErrorSpec(bool retry, bool useDefault) {
-    kit::ErrorDialogSpec spec;
-    spec.description = "Division by zero in MouseMove";
-    spec.callStack = "Called from: TRAMPLET:MOUSEMOVE\nCalled from: MAIN";
-    spec.allowRetry = retry;
-    spec.allowDefault = useDefault;
-    spec.reportPath = "/tmp/ramplet-test/Error.log";
-    return spec;
+kit::ErrorDialogRequest ErrorRequest(bool retry, bool useDefault) {
+    kit::ErrorDialogRequest request;
+    request.description = "Division by zero in MouseMove";
+    request.callStack = "Called from: TRAMPLET:MOUSEMOVE\nCalled from: MAIN";
+    request.allowRetry = retry;
+    request.allowDefault = useDefault;
+    request.reportPath = "/tmp/ramplet-test/Error.log";
+    return request;
 }
 
 template <typename T>
@@ -164,7 +164,7 @@ TEST(QtErrorDialogTest, OffersRetryAndDefaultOnlyWhenAllowed) {
             hasSeeLog = Child<QPushButton>(dialog, kit::kErrorSeeLogButton) != nullptr;
             Child<QPushButton>(dialog, kit::kErrorQuitButton)->click();
         }, missed);
-        EXPECT_EQ(kit::RunErrorDialog(ErrorSpec(c.retry, c.useDefault), nullptr, {}), kit::ErrorChoice::Quit);
+        EXPECT_EQ(kit::RunErrorDialog(ErrorRequest(c.retry, c.useDefault), nullptr, {}), kit::ErrorChoice::Quit);
         ASSERT_FALSE(missed);
         EXPECT_TRUE(hasQuit);
         EXPECT_EQ(hasRetry, c.retry);
@@ -186,7 +186,7 @@ TEST(QtErrorDialogTest, EachButtonReturnsItsChoice) {
         AnswerDialogWhenOpen(kit::kErrorDialogName, [button = button](QWidget* dialog) {
             Child<QPushButton>(dialog, button)->click();
         }, missed);
-        EXPECT_EQ(kit::RunErrorDialog(ErrorSpec(true, true), nullptr, {}), choice);
+        EXPECT_EQ(kit::RunErrorDialog(ErrorRequest(true, true), nullptr, {}), choice);
         EXPECT_FALSE(missed);
     }
 }
@@ -194,8 +194,8 @@ TEST(QtErrorDialogTest, EachButtonReturnsItsChoice) {
 TEST(QtErrorDialogTest, ShowsTheErrorTheStackAndWhereTheReportIs) {
     qt_test::SharedPlatform();
     for (const bool written : {true, false}) {
-        kit::ErrorDialogSpec spec = ErrorSpec(false, false);
-        if (!written) spec.reportProblem = "Permission denied";
+        kit::ErrorDialogRequest request = ErrorRequest(false, false);
+        if (!written) request.reportProblem = "Permission denied";
         QString title, labels, stack;
         bool readOnly = false, canSeeLog = false, missed = false;
         AnswerDialogWhenOpen(kit::kErrorDialogName, [&](QWidget* dialog) {
@@ -207,11 +207,11 @@ TEST(QtErrorDialogTest, ShowsTheErrorTheStackAndWhereTheReportIs) {
             canSeeLog = Child<QPushButton>(dialog, kit::kErrorSeeLogButton)->isEnabled();
             dialog->close();
         }, missed);
-        EXPECT_EQ(kit::RunErrorDialog(spec, nullptr, {}), kit::ErrorChoice::Quit) << "closed: quits";
+        EXPECT_EQ(kit::RunErrorDialog(request, nullptr, {}), kit::ErrorChoice::Quit) << "closed: quits";
         ASSERT_FALSE(missed);
         EXPECT_EQ(title, "Ramplet error");
         EXPECT_TRUE(labels.contains("Division by zero in MouseMove"));
-        EXPECT_EQ(stack.toStdString(), spec.callStack);
+        EXPECT_EQ(stack.toStdString(), request.callStack);
         EXPECT_TRUE(readOnly);
         EXPECT_EQ(labels.contains("/tmp/ramplet-test/Error.log"), written);
         EXPECT_EQ(labels.contains("Permission denied"), !written);
@@ -229,7 +229,7 @@ TEST(QtErrorDialogTest, SeeErrorLogOpensTheReportAndKeepsTheDialogOpen) {
         stillOpen = dialog->isVisible();
         Child<QPushButton>(dialog, kit::kErrorRetryButton)->click();
     }, missed);
-    const auto choice = kit::RunErrorDialog(ErrorSpec(true, false), nullptr,
+    const auto choice = kit::RunErrorDialog(ErrorRequest(true, false), nullptr,
                                             [&](const std::string& path) { opened.push_back(path); });
     ASSERT_FALSE(missed);
     EXPECT_TRUE(stillOpen);
@@ -245,7 +245,7 @@ TEST(QtErrorDialogTest, ThePlatformShowsItModally) {
         modal = QApplication::activeModalWidget() == dialog;
         Child<QPushButton>(dialog, kit::kErrorDefaultButton)->click();
     }, missed);
-    EXPECT_EQ(platform.ShowErrorDialog(ErrorSpec(false, true)), kit::ErrorChoice::Default);
+    EXPECT_EQ(platform.ShowErrorDialog(ErrorRequest(false, true)), kit::ErrorChoice::Default);
     ASSERT_FALSE(missed);
     EXPECT_TRUE(modal);
 }

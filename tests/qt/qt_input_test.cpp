@@ -27,7 +27,7 @@ class QtInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform.SetSink(&sink);
-        ASSERT_TRUE(platform.CreateTopLevel(kWindow, qt_test::MainWindowSpec()).has_value());
+        ASSERT_TRUE(platform.CreateTopLevel(kWindow, qt_test::MainWindowRequest()).has_value());
         widget = platform.WindowFor(kWindow);
         platform.ShowTopLevel(kWindow, kit::SW_SHOWNORMAL);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));

@@ -28,19 +28,19 @@ kit::QtPlatform& SharedPlatform() {
     return *platform;
 }
 
-kit::TopLevelSpec MainWindowSpec() {
-    kit::TopLevelSpec spec;
-    spec.caption = "Ramplet test";
-    spec.x = 16;
-    spec.y = 32;
-    spec.outerWidth = 545;
-    spec.outerHeight = 289;
-    spec.hasCaption = true;
-    spec.sysMenu = true;
-    spec.sizable = true;
-    spec.minimizeBox = true;
-    spec.maximizeBox = true;
-    return spec;
+kit::TopLevelRequest MainWindowRequest() {
+    kit::TopLevelRequest request;
+    request.caption = "Ramplet test";
+    request.x = 16;
+    request.y = 32;
+    request.outerWidth = 545;
+    request.outerHeight = 289;
+    request.hasCaption = true;
+    request.sysMenu = true;
+    request.sizable = true;
+    request.minimizeBox = true;
+    request.maximizeBox = true;
+    return request;
 }
 
 bool ProcessUntil(const std::function<bool()>& done) {

@@ -49,7 +49,7 @@ struct RecordingSink : kit::PlatformSink {
 };
 
 // The main window as the program asks for it.
-kit::TopLevelSpec MainWindowSpec();
+kit::TopLevelRequest MainWindowRequest();
 
 // Runs Qt's events until `done` holds or a generous bound passes; returns
 // whether it holds.

@@ -27,8 +27,8 @@ protected:
         platform.SetSink(nullptr);
     }
 
-    kit::QtTopLevelWindow& Create(kit::Handle hWnd, const kit::TopLevelSpec& spec = qt_test::MainWindowSpec()) {
-        const auto client = platform.CreateTopLevel(hWnd, spec);
+    kit::QtTopLevelWindow& Create(kit::Handle hWnd, const kit::TopLevelRequest& request = qt_test::MainWindowRequest()) {
+        const auto client = platform.CreateTopLevel(hWnd, request);
         EXPECT_TRUE(client.has_value());
         created.push_back(hWnd);
         return *platform.WindowFor(hWnd);
@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(QtWindowTest, ClientIsOuterSizeLessTheDefaultFrameUntilTheRealOneIsKnown) {
-    const auto client = platform.CreateTopLevel(1, qt_test::MainWindowSpec());
+    const auto client = platform.CreateTopLevel(1, qt_test::MainWindowRequest());
     created.push_back(1);
     ASSERT_TRUE(client.has_value());
     EXPECT_EQ(*client, (kit::PixelRect{0, 0, 529, 250}));
@@ -73,12 +73,12 @@ TEST_F(QtWindowTest, ClientIsOuterSizeLessTheDefaultFrameUntilTheRealOneIsKnown)
 
 TEST_F(QtWindowTest, RefusesAHandleThatAlreadyHasAWindow) {
     Create(2);
-    EXPECT_FALSE(platform.CreateTopLevel(2, qt_test::MainWindowSpec()).has_value());
-    EXPECT_FALSE(platform.CreateTopLevel(0, qt_test::MainWindowSpec()).has_value());
+    EXPECT_FALSE(platform.CreateTopLevel(2, qt_test::MainWindowRequest()).has_value());
+    EXPECT_FALSE(platform.CreateTopLevel(0, qt_test::MainWindowRequest()).has_value());
     EXPECT_FALSE(platform.LastErrorText().empty());
 }
 
-TEST_F(QtWindowTest, WindowFlagsFollowTheSpec) {
+TEST_F(QtWindowTest, WindowFlagsFollowTheRequest) {
     struct Case {
         bool caption, sysMenu, sizable, minimize, maximize;
     };
@@ -91,13 +91,13 @@ TEST_F(QtWindowTest, WindowFlagsFollowTheSpec) {
     };
     kit::Handle hWnd = 10;
     for (const Case& c : cases) {
-        kit::TopLevelSpec spec = qt_test::MainWindowSpec();
-        spec.hasCaption = c.caption;
-        spec.sysMenu = c.sysMenu;
-        spec.sizable = c.sizable;
-        spec.minimizeBox = c.minimize;
-        spec.maximizeBox = c.maximize;
-        kit::QtTopLevelWindow& window = Create(hWnd++, spec);
+        kit::TopLevelRequest request = qt_test::MainWindowRequest();
+        request.hasCaption = c.caption;
+        request.sysMenu = c.sysMenu;
+        request.sizable = c.sizable;
+        request.minimizeBox = c.minimize;
+        request.maximizeBox = c.maximize;
+        kit::QtTopLevelWindow& window = Create(hWnd++, request);
         const Qt::WindowFlags got = window.windowFlags();
         SCOPED_TRACE(testing::Message() << "caption " << c.caption << " sysmenu " << c.sysMenu
                                         << " sizable " << c.sizable);

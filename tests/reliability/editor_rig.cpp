@@ -49,8 +49,8 @@ std::optional<Colour> FaultyPlatform::ChooseColour(Handle owner, Colour initial,
     return TestPlatform::ChooseColour(owner, initial, customColours);
 }
 
-ErrorChoice FaultyPlatform::ShowErrorDialog(const ErrorDialogSpec& spec) {
-    const ErrorChoice choice = TestPlatform::ShowErrorDialog(spec);
+ErrorChoice FaultyPlatform::ShowErrorDialog(const ErrorDialogRequest& request) {
+    const ErrorChoice choice = TestPlatform::ShowErrorDialog(request);
     if (duringErrorDialog) duringErrorDialog();
     FailIf(Fault::ErrorDialog);
     return choice;

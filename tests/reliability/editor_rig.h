@@ -29,7 +29,7 @@ public:
     void Beep() override;
     std::optional<kit::Colour> ChooseColour(kit::Handle owner, kit::Colour initial,
                                             const std::array<kit::Colour, 16>& customColours) override;
-    kit::ErrorChoice ShowErrorDialog(const kit::ErrorDialogSpec& spec) override;
+    kit::ErrorChoice ShowErrorDialog(const kit::ErrorDialogRequest& request) override;
 
     // What an armed fault throws.
     static std::string FaultText(Fault fault);

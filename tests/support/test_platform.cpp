@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-std::optional<kit::PixelRect> TestPlatform::CreateTopLevel(kit::Handle hWnd, const kit::TopLevelSpec& spec) {
+std::optional<kit::PixelRect> TestPlatform::CreateTopLevel(kit::Handle hWnd, const kit::TopLevelRequest& request) {
     if (!refusal.empty()) return std::nullopt;
     NativeWindow& w = windows[hWnd];
-    w.spec = spec;
-    const int width = std::max(spec.outerWidth - frame.left - frame.right, 0);
-    const int height = std::max(spec.outerHeight - frame.top - frame.bottom, 0);
+    w.request = request;
+    const int width = std::max(request.outerWidth - frame.left - frame.right, 0);
+    const int height = std::max(request.outerHeight - frame.top - frame.bottom, 0);
     w.presented = kit::Surface(width, height, 0xABCDEF);
     return kit::PixelRect{0, 0, width, height};
 }
@@ -63,7 +63,7 @@ std::optional<kit::Colour> TestPlatform::ChooseColour(kit::Handle owner, kit::Co
     return answer;
 }
 
-kit::ErrorChoice TestPlatform::ShowErrorDialog(const kit::ErrorDialogSpec& spec) {
-    errorDialogs.push_back(spec);
+kit::ErrorChoice TestPlatform::ShowErrorDialog(const kit::ErrorDialogRequest& request) {
+    errorDialogs.push_back(request);
     return errorChoice;
 }

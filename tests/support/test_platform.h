@@ -16,13 +16,13 @@ class TestPlatform : public kit::Platform {
 public:
     // Native state the kit created.
     struct NativeWindow {
-        kit::TopLevelSpec spec;
+        kit::TopLevelRequest request;
         bool shown = false;
         int showCommand = -1;
         kit::Surface presented;  // what the screen shows
     };
 
-    std::optional<kit::PixelRect> CreateTopLevel(kit::Handle hWnd, const kit::TopLevelSpec& spec) override;
+    std::optional<kit::PixelRect> CreateTopLevel(kit::Handle hWnd, const kit::TopLevelRequest& request) override;
     void DestroyTopLevel(kit::Handle hWnd) override;
     void ShowTopLevel(kit::Handle hWnd, int showCommand) override;
     std::string LastErrorText() override { return refusal; }
@@ -35,7 +35,7 @@ public:
     std::optional<kit::Colour> ChooseColour(kit::Handle owner, kit::Colour initial,
                                             const std::array<kit::Colour, 16>& customColours) override;
     bool CanShowDialogs() override { return dialogsAvailable; }
-    kit::ErrorChoice ShowErrorDialog(const kit::ErrorDialogSpec& spec) override;
+    kit::ErrorChoice ShowErrorDialog(const kit::ErrorDialogRequest& request) override;
     void OpenTextFile(const std::string& path) override { openedFiles.push_back(path); }
 
     // Script and records.
@@ -57,7 +57,7 @@ public:
     std::deque<std::optional<kit::Colour>> colourAnswers;  // nothing: cancel
     std::function<void()> duringColourDialog;             // runs while the dialog is "open"
     bool dialogsAvailable = true;
-    std::vector<kit::ErrorDialogSpec> errorDialogs;
+    std::vector<kit::ErrorDialogRequest> errorDialogs;
     kit::ErrorChoice errorChoice = kit::ErrorChoice::Quit;
     std::vector<std::string> openedFiles;
     kit::Colour windowText = 0x000000;

@@ -99,7 +99,7 @@ TEST_F(ErrorHandlerTest, ErrorInAHandlerIsReportedAndQuitExitsWithOne) {
               std::string::npos)
         << report;
     ASSERT_EQ(platform.errorDialogs.size(), 1u);
-    const ErrorDialogSpec& dialog = platform.errorDialogs[0];
+    const ErrorDialogRequest& dialog = platform.errorDialogs[0];
     EXPECT_EQ(dialog.description, "Array index out of bounds");
     EXPECT_NE(dialog.callStack.find("TFAULTY:HandleEvent(WM_LBUTTONDOWN)"), std::string::npos);
     EXPECT_FALSE(dialog.allowRetry);

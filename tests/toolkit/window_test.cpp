@@ -20,12 +20,12 @@ TEST_F(WindowTest, DefaultsCountTextCellsAndBuildTheStyle) {
     EXPECT_EQ(w->nLeft, 16);
     EXPECT_EQ(w->nBottom, 320);
     EXPECT_EQ(w->nRight, 560);
-    const TopLevelSpec& spec = platform.windows.at(w->hWnd).spec;
-    EXPECT_EQ(spec.x, 16);
-    EXPECT_EQ(spec.y, 32);
-    EXPECT_EQ(spec.outerWidth, 545);
-    EXPECT_EQ(spec.outerHeight, 289);
-    EXPECT_EQ(spec.caption, "Ramplet test");
+    const TopLevelRequest& request = platform.windows.at(w->hWnd).request;
+    EXPECT_EQ(request.x, 16);
+    EXPECT_EQ(request.y, 32);
+    EXPECT_EQ(request.outerWidth, 545);
+    EXPECT_EQ(request.outerHeight, 289);
+    EXPECT_EQ(request.caption, "Ramplet test");
     EXPECT_EQ(Kit().GetStyle(w->hWnd), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
     EXPECT_EQ(Kit().GetClientRect(w->hWnd), (PixelRect{0, 0, 529, 250}));
     EXPECT_FALSE(Kit().IsVisible(w->hWnd));  // created hidden
@@ -56,8 +56,8 @@ TEST_F(WindowTest, StyleBitsFollowTheirPositions) {
 
 TEST_F(WindowTest, PixelPositionsAreUsedAsTheyAre) {
     auto w = TWindow::New({.nTop = 5, .nLeft = 6, .nBottom = 105, .nRight = 206, .lPixel = true});
-    const TopLevelSpec& spec = platform.windows.at(w->hWnd).spec;
-    EXPECT_EQ((std::array{spec.x, spec.y, spec.outerWidth, spec.outerHeight}), (std::array{6, 5, 201, 101}));
+    const TopLevelRequest& request = platform.windows.at(w->hWnd).request;
+    EXPECT_EQ((std::array{request.x, request.y, request.outerWidth, request.outerHeight}), (std::array{6, 5, 201, 101}));
 }
 
 TEST_F(WindowTest, ColoursAndBrushComeFromTheSystem) {

@@ -14,13 +14,13 @@ namespace {
 // Dialog results above QDialog's own Accepted and Rejected.
 constexpr int kChoiceResultBase = 100;
 
-QString ReportLine(const ErrorDialogSpec& spec) {
-    if (!spec.reportProblem.empty()) {
+QString ReportLine(const ErrorDialogRequest& request) {
+    if (!request.reportProblem.empty()) {
         return QStringLiteral("The error report could not be written: ") +
-               QString::fromStdString(spec.reportProblem);
+               QString::fromStdString(request.reportProblem);
     }
-    if (spec.reportPath.empty()) return QStringLiteral("No error report was written.");
-    return QStringLiteral("The error report was written to ") + QString::fromStdString(spec.reportPath);
+    if (request.reportPath.empty()) return QStringLiteral("No error report was written.");
+    return QStringLiteral("The error report was written to ") + QString::fromStdString(request.reportPath);
 }
 
 QLabel* WrappedLabel(const QString& text, QWidget* parent) {
@@ -32,7 +32,7 @@ QLabel* WrappedLabel(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-ErrorChoice RunErrorDialog(const ErrorDialogSpec& spec, QWidget* parent,
+ErrorChoice RunErrorDialog(const ErrorDialogRequest& request, QWidget* parent,
                            const std::function<void(const std::string&)>& openReport) {
     QPointer<QDialog> dialog = new QDialog(parent);
     dialog->setObjectName(kErrorDialogName);
@@ -40,14 +40,14 @@ ErrorChoice RunErrorDialog(const ErrorDialogSpec& spec, QWidget* parent,
     dialog->setWindowModality(Qt::ApplicationModal);
 
     auto* layout = new QVBoxLayout(dialog);
-    layout->addWidget(WrappedLabel(QString::fromStdString(spec.description), dialog));
+    layout->addWidget(WrappedLabel(QString::fromStdString(request.description), dialog));
     layout->addWidget(new QLabel(QStringLiteral("Call stack:"), dialog));
-    auto* callStack = new QPlainTextEdit(QString::fromStdString(spec.callStack), dialog);
+    auto* callStack = new QPlainTextEdit(QString::fromStdString(request.callStack), dialog);
     callStack->setObjectName(kErrorCallStackView);
     callStack->setReadOnly(true);
     callStack->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(callStack);
-    layout->addWidget(WrappedLabel(ReportLine(spec), dialog));
+    layout->addWidget(WrappedLabel(ReportLine(request), dialog));
 
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
@@ -62,15 +62,15 @@ ErrorChoice RunErrorDialog(const ErrorDialogSpec& spec, QWidget* parent,
         return button;
     };
     addChoice("&Quit", kErrorQuitButton, ErrorChoice::Quit)->setDefault(true);
-    if (spec.allowRetry) addChoice("&Retry", kErrorRetryButton, ErrorChoice::Retry);
-    if (spec.allowDefault) addChoice("&Default", kErrorDefaultButton, ErrorChoice::Default);
+    if (request.allowRetry) addChoice("&Retry", kErrorRetryButton, ErrorChoice::Retry);
+    if (request.allowDefault) addChoice("&Default", kErrorDefaultButton, ErrorChoice::Default);
     buttons->addStretch();
 
     auto* seeLog = new QPushButton(QStringLiteral("See Error.log file"), owner);
     seeLog->setObjectName(kErrorSeeLogButton);
     seeLog->setAutoDefault(false);
-    seeLog->setEnabled(spec.reportProblem.empty() && !spec.reportPath.empty());
-    const std::string reportPath = spec.reportPath;
+    seeLog->setEnabled(request.reportProblem.empty() && !request.reportPath.empty());
+    const std::string reportPath = request.reportPath;
     QObject::connect(seeLog, &QPushButton::clicked, owner, [&openReport, reportPath] {
         if (openReport) openReport(reportPath);
     });

@@ -20,7 +20,7 @@ inline constexpr const char* kErrorCallStackView = "kitErrorCallStack";
 // Returns the user's choice; closing the dialog without one quits.
 // `openReport` gets the report's path when the user asks to see it, and the
 // dialog stays open.
-ErrorChoice RunErrorDialog(const ErrorDialogSpec& spec, QWidget* parent,
+ErrorChoice RunErrorDialog(const ErrorDialogRequest& request, QWidget* parent,
                            const std::function<void(const std::string&)>& openReport);
 
 }  // namespace kit

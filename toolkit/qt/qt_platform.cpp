@@ -30,12 +30,12 @@ QtPlatform::~QtPlatform() {
     ownedApp_.reset();
 }
 
-std::optional<PixelRect> QtPlatform::CreateTopLevel(Handle hWnd, const TopLevelSpec& spec) {
+std::optional<PixelRect> QtPlatform::CreateTopLevel(Handle hWnd, const TopLevelRequest& request) {
     if (hWnd == 0 || windows_.count(hWnd)) {
         lastError_ = "The window handle " + std::to_string(hWnd) + " cannot take a new native window.";
         return std::nullopt;
     }
-    auto window = std::make_unique<QtTopLevelWindow>(*this, hWnd, spec);
+    auto window = std::make_unique<QtTopLevelWindow>(*this, hWnd, request);
     const PixelRect client = window->ClientRect();
     windows_.emplace(hWnd, std::move(window));
     return client;
@@ -100,10 +100,10 @@ std::optional<Colour> QtPlatform::ChooseColour(Handle owner, Colour initial,
 
 bool QtPlatform::CanShowDialogs() { return qobject_cast<QApplication*>(QCoreApplication::instance()); }
 
-ErrorChoice QtPlatform::ShowErrorDialog(const ErrorDialogSpec& spec) {
+ErrorChoice QtPlatform::ShowErrorDialog(const ErrorDialogRequest& request) {
     if (!CanShowDialogs()) return ErrorChoice::Quit;
     BusyScope busy(*this);
-    const ErrorChoice choice = RunErrorDialog(spec, nullptr, [this](const std::string& path) { OpenTextFile(path); });
+    const ErrorChoice choice = RunErrorDialog(request, nullptr, [this](const std::string& path) { OpenTextFile(path); });
     for (const auto& [hWnd, window] : windows_) window->ForgetHeldButtons();
     return choice;
 }

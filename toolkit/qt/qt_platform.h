@@ -25,7 +25,7 @@ public:
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
-    std::optional<PixelRect> CreateTopLevel(Handle hWnd, const TopLevelSpec& spec) override;
+    std::optional<PixelRect> CreateTopLevel(Handle hWnd, const TopLevelRequest& request) override;
     void DestroyTopLevel(Handle hWnd) override;
     void ShowTopLevel(Handle hWnd, int showCommand) override;
     std::string LastErrorText() override;
@@ -42,7 +42,7 @@ public:
                                        const std::array<Colour, 16>& customColours) override;
 
     bool CanShowDialogs() override;
-    ErrorChoice ShowErrorDialog(const ErrorDialogSpec& spec) override;
+    ErrorChoice ShowErrorDialog(const ErrorDialogRequest& request) override;
     void OpenTextFile(const std::string& path) override;
 
     // The native window of a top-level, or null.

@@ -27,23 +27,23 @@ constexpr int kMinimize = 6;
 constexpr int kShowMinNoActive = 7;
 constexpr int kShowNA = 8;
 
-Qt::WindowFlags FlagsFor(const TopLevelSpec& spec) {
+Qt::WindowFlags FlagsFor(const TopLevelRequest& request) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (!spec.hasCaption && !spec.sizable) return flags | Qt::FramelessWindowHint;
-    if (spec.hasCaption) flags |= Qt::WindowTitleHint;
+    if (!request.hasCaption && !request.sizable) return flags | Qt::FramelessWindowHint;
+    if (request.hasCaption) flags |= Qt::WindowTitleHint;
     // As on Win32, the boxes sit in a caption with a system menu; Qt would
     // otherwise add that menu for them.
-    if (!spec.hasCaption || !spec.sysMenu) return flags;
+    if (!request.hasCaption || !request.sysMenu) return flags;
     flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (spec.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
-    if (spec.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+    if (request.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    if (request.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }
 
 // The frame a Win32 window of this kind would have.
-FrameMargins AssumedFrame(const TopLevelSpec& spec) {
-    if (spec.hasCaption) return kDefaultFrame;
-    if (spec.sizable) {
+FrameMargins AssumedFrame(const TopLevelRequest& request) {
+    if (request.hasCaption) return kDefaultFrame;
+    if (request.sizable) {
         return {kDefaultFrame.left, kDefaultFrame.bottom, kDefaultFrame.right, kDefaultFrame.bottom};
     }
     return {};
@@ -81,22 +81,22 @@ std::int64_t KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 
 }  // namespace
 
-QtTopLevelWindow::QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopLevelSpec& spec)
-    : QWidget(nullptr, FlagsFor(spec)),
+QtTopLevelWindow::QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopLevelRequest& request)
+    : QWidget(nullptr, FlagsFor(request)),
       platform_(platform),
       hWnd_(hWnd),
-      framePosition_(spec.x, spec.y),
-      fixedSize_(!spec.sizable),
-      margins_(AssumedFrame(spec)) {
+      framePosition_(request.x, request.y),
+      fixedSize_(!request.sizable),
+      margins_(AssumedFrame(request)) {
     // The kit paints every pixel itself; an erased background would flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setWindowTitle(QString::fromStdString(spec.caption));
+    setWindowTitle(QString::fromStdString(request.caption));
 
-    const QSize client = ClientSizeWithin({spec.outerWidth, spec.outerHeight}, margins_);
+    const QSize client = ClientSizeWithin({request.outerWidth, request.outerHeight}, margins_);
     if (fixedSize_) {
         setFixedSize(client);
     } else {

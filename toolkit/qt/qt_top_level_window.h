@@ -15,7 +15,7 @@ class QtPlatform;
 
 class QtTopLevelWindow : public QWidget {
 public:
-    QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopLevelSpec& spec);
+    QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopLevelRequest& request);
 
     Handle WindowHandle() const { return hWnd_; }
     PixelRect ClientRect() const { return {0, 0, width(), height()}; }
