@@ -1,4 +1,4 @@
-# The end-to-end suite (tests/e2e) runs inside `make test`, through ctest:
+# The end-to-end suite (tests/e2e) runs inside `make test` (never `make run`), through ctest:
 # the real program in its own Xvfb display with the openbox window manager,
 # driven by xdotool, its screen read back with ImageMagick's import,
 # windows and frames looked up with xwininfo and xprop (x11-utils).

@@ -8,7 +8,7 @@
 #                   Qt backend) under valgrind's memcheck: no errors, no
 #                   definite leaks.
 # Each has its own build folder, so none disturbs the normal build.
-# `make fuzz` fuzzes longer (README, "Reliability").
+# `make fuzz` fuzzes longer (docs/reliability.md).
 
 # clang and its run-time libraries (libFuzzer, the sanitizers); valgrind.
 EXTRA_PACKAGES += clang libclang-rt-14-dev valgrind

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages named on the command line that are missing:
 # apt-get update once, then apt-get install; sudo when not root; nothing at
-# all when every package is present.
+# all when every package is present.  apt's own output is shown only when it
+# fails.
 set -eu
 
 missing=""
@@ -30,6 +31,12 @@ fi
 
 echo "ramplet: installing$missing" >&2
 export DEBIAN_FRONTEND=noninteractive
-$as_root apt-get update -qq
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 # shellcheck disable=SC2086
-$as_root apt-get install -y -qq --no-install-recommends $missing
+if ! { $as_root apt-get update -qq && \
+       $as_root apt-get install -y -qq --no-install-recommends $missing; } >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "ramplet: installing the packages failed" >&2
+    exit 1
+fi
