@@ -55,11 +55,12 @@ kit::Result TRamplet::LButtonDown(int nRow, int nCol, std::int64_t) {
         // of it.  Held inside the stop, the split leaves no negative share.
         const double f = Limit(kit::nDiv(nCol - g.nBarLeft, g.nBarWidth), nPor - p, upTo);
         if (last) {
-            // The new last stop ends in white, whatever the old one ended in.
+            // The new last stop keeps the colour of the bar's right end.
+            const kit::Colour e = ink.nColorEnd;
             const double rest = Limit(upTo - f, 0, p);
             ink.nPorcentClr = p - rest;
             ink.nColorEnd = c;
-            AddInk(rest, c, kit::nRGB(255, 255, 255));
+            AddInk(rest, c, e);
         } else if (i == 0) {
             const kit::Colour e = aInks[1]->nColorStart;
             ink.nPorcentClr = f;

@@ -7,18 +7,21 @@
 kit::Result TRamplet::LDblClick(int, int nCol, std::int64_t) {
     if (!oInkOver) return kit::NONE;
     Tink* const hovered = oInkOver;
-    // Cancel gives the opening colour back, and it is applied all the same.
-    const kit::Colour c = kit::ChooseColor(hovered->nColorStart);
+    const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
+    const bool onLeftEnd = g.nBarLeft - nAux <= nCol && nCol <= g.nBarLeft + nAux;
+    // Only the first stop owns the left-end marker: starting a later stop
+    // there would split the colour of its boundary in two.  Every other
+    // marker stands for the end colour of the stop that it closes.
+    const bool leftEnd = onLeftEnd && PosOf(hovered) == 1;
+    // The dialog opens on the colour the marker shows; a cancel keeps it.
+    kit::Colour c = leftEnd ? hovered->nColorStart : hovered->nColorEnd;
+    if (!kit::ChooseColor(c)) return kit::NONE;
 
     // The dialog runs a message loop of its own; if the stop went meanwhile
     // there is nothing left to recolour.
     const int k = PosOf(hovered);
     if (k == 0) return kit::NONE;
-    const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
-    const bool onLeftEnd = g.nBarLeft - nAux <= nCol && nCol <= g.nBarLeft + nAux;
-    // Only the first stop owns the left-end marker: starting a later stop
-    // there would split the colour of its boundary in two.
-    if (k == 1 && onLeftEnd) {
+    if (leftEnd) {
         hovered->nColorStart = c;
     } else {
         hovered->nColorEnd = c;

@@ -61,11 +61,13 @@ std::array<Colour, 16> ChooseColorCustomGreys() {
     return greys;
 }
 
-Colour ChooseColor(Colour initial) {
+bool ChooseColor(Colour& colour) {
     Platform* p = Kit().GetPlatform();
-    if (!p) return initial;
-    const auto chosen = p->ChooseColour(Kit().ActiveWindow(), initial, ChooseColorCustomGreys());
-    return chosen ? *chosen : initial;
+    if (!p) return false;
+    const auto chosen = p->ChooseColour(Kit().ActiveWindow(), colour, ChooseColorCustomGreys());
+    if (!chosen) return false;
+    colour = *chosen;
+    return true;
 }
 
 }  // namespace kit

@@ -36,9 +36,11 @@ bool TrackMouseEvent(Handle hWnd, double flags);
 
 void MsgBeep();
 
-// The colour dialog, owned by the active window, opened on `initial`.  OK
-// gives the chosen colour, cancel gives `initial` back, all 32 bits of it.
-Colour ChooseColor(Colour initial = 0);
+// The colour dialog, owned by the active window, opened on `colour`, all
+// 32 bits of it.  OK stores the chosen colour there and returns true; a
+// cancel leaves it as it was and returns false, so callers can tell a
+// cancel from a choice of the same colour.
+bool ChooseColor(Colour& colour);
 
 // The greys the dialog's 16 custom colours start from at every call.
 std::array<Colour, 16> ChooseColorCustomGreys();

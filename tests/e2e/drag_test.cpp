@@ -73,5 +73,37 @@ TEST(Drag, LeavingTheEditorWithTheButtonHeldEndsTheDrag) {
     EXPECT_TRUE(app.EditorShows(PictureOf(inserted), "after leaving, a press at 330"));
 }
 
+// Dragged past either end, the boundary stops a hundredth short of it,
+// where its marker stays out of the fixed end marker's reach and can be
+// taken again.
+TEST(Drag, AMarkerDraggedPastAnEndCanBeTakenAgain) {
+    RampletApp app;
+    app.ClickAt(124, kMarkerRow);
+    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
+    struct Trip {
+        int from, to;   // the drag past the end
+        double stopsAt;
+        int takenAt;    // within the marker's reach, out of the end marker's
+    };
+    // The marker on 123 taken at 120, clear of the press at 124; the marker
+    // on 199 at 196, clear of the release at 200.
+    for (const Trip trip : {Trip{120, 399, 0.99, 382}, Trip{196, 0, 0.01, 16}}) {
+        const std::string label = "dragged from " + std::to_string(trip.from) + " to " + std::to_string(trip.to);
+        app.HoverAt(trip.from, kMarkerRow);
+        x::Press(1);
+        app.MoveTo(trip.to, kMarkerRow);
+        const Stops atEnd{{trip.stopsAt, kBlack, Grey(76)}, {1 - trip.stopsAt, Grey(76), kWhite}};
+        ASSERT_TRUE(app.EditorShows(PictureOf(atEnd), label));
+        x::Release(1);
+
+        app.HoverAt(trip.takenAt, kMarkerRow);
+        x::Press(1);
+        app.MoveTo(200, kMarkerRow);
+        const Stops back{{0.5, kBlack, Grey(76)}, {0.5, Grey(76), kWhite}};
+        ASSERT_TRUE(app.EditorShows(PictureOf(back), label + ", then taken at " + std::to_string(trip.takenAt)));
+        x::Release(1);
+    }
+}
+
 }  // namespace
 }  // namespace e2e

@@ -2,6 +2,7 @@
 // the stop under it there, the new boundary taking the colour the bar shows.
 #include <gtest/gtest.h>
 
+#include "colour_dialog.h"
 #include "expected_editor.h"
 #include "ramplet_app.h"
 #include "screen.h"
@@ -47,7 +48,7 @@ TEST(Insert, FurtherPressesSplitTheFirstAMiddleAndTheLastStop) {
                       {0.7, Grey(76), kWhite}};
     ASSERT_TRUE(app.EditorShows(PictureOf(three), "three inner markers"));
 
-    // In the last stop: the new last stop ends in white.
+    // In the last stop: the new last stop keeps the right end's white.
     const kit::Colour c300 = *BarColourAt(three, 300);
     app.ClickAt(300, kMarkerRow);
     Stops four = three;
@@ -57,6 +58,28 @@ TEST(Insert, FurtherPressesSplitTheFirstAMiddleAndTheLastStop) {
     // Left to right, each where its press put it.
     const std::vector<double> columns = MarkerColumns(four);
     EXPECT_EQ(std::vector<int>(columns.begin(), columns.end()), (std::vector<int>{10, 59, 89, 123, 298, 388}));
+}
+
+// On a red-to-blue bar, a press in the last stop leaves the right end blue.
+TEST(Insert, SplittingTheLastStopKeepsTheRightEndsColour) {
+    RampletApp app;
+    ASSERT_TRUE(app.EditorShows(PictureOf(kDefaultStops), "start"));
+    const kit::Colour red = Rgb(255, 0, 0), blue = Rgb(0, 0, 255);
+    for (const int end : {10, 388}) {
+        app.DoubleClickAt(end, kMarkerRow);
+        XWindow dialog = 0;
+        ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on " + std::to_string(end)));
+        EnterColour(end == 10 ? "#ff0000" : "#0000ff");
+        ASSERT_TRUE(WaitUntilGone(dialog));
+    }
+    const Stops redToBlue{{1, red, blue}};
+    ASSERT_TRUE(app.EditorShows(PictureOf(redToBlue), "red to blue"));
+
+    const kit::Colour c300 = *BarColourAt(redToBlue, 300);
+    app.ClickAt(300, kMarkerRow);
+    const Stops split{{FractionAt(300), red, c300}, {1 - FractionAt(300), c300, blue}};
+    EXPECT_TRUE(app.EditorShows(PictureOf(split), "after a press at 300"));
+    EXPECT_EQ(Capture(app.Editor()).At(388, kMarkerRow), blue);
 }
 
 }  // namespace

@@ -1,34 +1,15 @@
-// Recolouring: a double click on a marker opens the colour dialog; what the
-// user accepts there recolours the marker's boundary, and a cancel applies
-// the colour the dialog opened with.
+// Recolouring: a double click on a marker opens the colour dialog on the
+// colour that marker shows; what the user accepts there recolours the
+// marker's boundary, and leaving the dialog without a choice changes
+// nothing.
 #include <gtest/gtest.h>
 
+#include "colour_dialog.h"
 #include "expected_editor.h"
 #include "ramplet_app.h"
-#include "screen.h"
 
 namespace e2e {
 namespace {
-
-// Waits for the colour dialog to be up and to have the keyboard.
-::testing::AssertionResult ColourDialogOpens(RampletApp& app, XWindow& dialog, const std::string& label) {
-    dialog = WaitForWindow(app.Process(), "Select Color", kChangeTimeout);
-    if (!dialog)
-        return ::testing::AssertionFailure() << label << ": no colour dialog; screenshot " << SaveScreenshot(label)
-                                             << "\n" << app.Report();
-    if (!WaitUntil([&] { return x::ActiveWindow() == dialog; }, kChangeTimeout))
-        return ::testing::AssertionFailure() << label << ": the colour dialog has no focus; screenshot "
-                                             << SaveScreenshot(label);
-    return ::testing::AssertionSuccess();
-}
-
-// Types the colour into the dialog's "HTML:" field (Alt+H) and accepts.
-void EnterColour(const std::string& html) {
-    x::Key("alt+h");
-    x::Key("ctrl+a");
-    x::Type(html);
-    x::Key("Return");
-}
 
 TEST(Recolour, DoubleClickOnTheLeftEndRecoloursTheBarsLeftEnd) {
     RampletApp app;
@@ -43,27 +24,66 @@ TEST(Recolour, DoubleClickOnTheLeftEndRecoloursTheBarsLeftEnd) {
     EXPECT_TRUE(app.EditorShows(PictureOf({{1, Rgb(200, 50, 100), kWhite}}), "left end recoloured"));
 }
 
-TEST(Recolour, CancelOnAnInnerMarkerFlattensItsLeftSegment) {
+// OK at once keeps the colour the dialog opened with: every marker keeps
+// its own.  Each time a press that inserts comes after it and shows only
+// once the program has dealt with the dialog; the colour it reads back
+// from the bar depends on the marker's colour as well.
+TEST(Recolour, TheDialogOpensOnTheMarkersOwnColour) {
+    RampletApp app;
+    ASSERT_TRUE(app.EditorShows(PictureOf(kDefaultStops), "start"));
+
+    app.DoubleClickAt(388, kMarkerRow);
+    XWindow dialog = 0;
+    ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on the right end"));
+    AcceptAsOpened();
+    ASSERT_TRUE(WaitUntilGone(dialog));
+    app.ClickAt(124, kMarkerRow);
+    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "OK on the right end, then a press at 124"));
+
+    // The inner marker on 123, taken at 120 so that the first click makes
+    // no double click with the press at 124.
+    app.DoubleClickAt(120, kMarkerRow);
+    ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on the inner marker"));
+    AcceptAsOpened();
+    ASSERT_TRUE(WaitUntilGone(dialog));
+    app.ClickAt(300, kMarkerRow);
+    EXPECT_TRUE(app.EditorShows(PictureOf(SplitAt124And300()), "OK on the inner marker, then a press at 300"));
+}
+
+TEST(Recolour, LeavingTheDialogWithoutAChoiceChangesNothing) {
+    RampletApp app;
+    ASSERT_TRUE(app.EditorShows(PictureOf(kDefaultStops), "start"));
+    const DialogCancel ways[] = {DialogCancel::Escape, DialogCancel::CancelButton, DialogCancel::CloseBox};
+
+    // The right end of the black-to-white bar, then the inner marker on 123
+    // (taken at 120, clear of the press at 124).
+    for (const int marker : {388, 120}) {
+        for (const DialogCancel way : ways) {
+            const std::string label = Describe(way) + " on the marker at " + std::to_string(marker);
+            app.DoubleClickAt(marker, kMarkerRow);
+            XWindow dialog = 0;
+            ASSERT_TRUE(ColourDialogOpens(app, dialog, label));
+            Cancel(dialog, way);
+            ASSERT_TRUE(WaitUntilGone(dialog)) << label;
+        }
+        if (marker == 388) {
+            app.ClickAt(124, kMarkerRow);
+            ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "cancelled on the right end, then a press at 124"));
+        }
+    }
+    app.ClickAt(300, kMarkerRow);
+    EXPECT_TRUE(app.EditorShows(PictureOf(SplitAt124And300()), "cancelled on the inner marker, then a press at 300"));
+}
+
+// Accepted, a colour goes to both sides of an inner boundary.
+TEST(Recolour, AcceptingOnAnInnerMarkerRecoloursBothSidesOfIt) {
     RampletApp app;
     app.ClickAt(124, kMarkerRow);
     ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
 
-    // The dialog opens on the start colour of the stop that the marker
-    // closes, black; cancelled, that colour goes to the marker.  (The marker
-    // on 123 taken at 120, so that the first click makes no double click
-    // with the press at 124.)
     app.DoubleClickAt(120, kMarkerRow);
     XWindow dialog = 0;
-    ASSERT_TRUE(ColourDialogOpens(app, dialog, "first double click on 120"));
-    x::Key("Escape");
-    ASSERT_TRUE(WaitUntilGone(dialog));
-    EXPECT_TRUE(app.EditorShows(PictureOf({{0.3, kBlack, kBlack}, {0.7, kBlack, kWhite}}), "cancelled"));
-
-    // Accepted, the colour goes to both sides of the boundary.  Taken at
-    // 127, still on the marker, but too far from the last double click for
-    // the next click to make a third with it.
-    app.DoubleClickAt(127, kMarkerRow);
-    ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 127"));
+    ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 120"));
     EnterColour("#3060c0");
     ASSERT_TRUE(WaitUntilGone(dialog));
     const kit::Colour chosen = Rgb(0x30, 0x60, 0xC0);
@@ -91,7 +111,7 @@ TEST(Recolour, QuickDoubleClickAfterCancellingOpensTheDialogAgain) {
     ASSERT_TRUE(ColourDialogOpens(app, dialog, "second double click, right after"));
     x::Key("Escape");
     ASSERT_TRUE(WaitUntilGone(dialog));
-    EXPECT_TRUE(app.EditorShows(PictureOf({{0.3, kBlack, kBlack}, {0.7, kBlack, kWhite}}), "cancelled twice"));
+    EXPECT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "cancelled twice"));
 }
 
 }  // namespace

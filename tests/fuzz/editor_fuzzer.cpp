@@ -184,6 +184,39 @@ void CheckPicture(const Session& s, const After& after) {
     if (!differs.empty()) Fail("the screen does not show the model after " + after.Text() + ": " + differs);
 }
 
+// The bar covered by the first `count` fractions, added in list order.
+double Covered(const std::vector<double>& fractions, std::size_t count) {
+    double sum = 0;
+    for (std::size_t i = 0; i < count; ++i) sum += fractions[i];
+    return sum;
+}
+
+// A drag step that moved the held boundary kept it between its former
+// neighbours, and ceil(100 / layout columns) hundredths from either end,
+// on a hundredth unless a neighbour held it; nothing else moved.
+void CheckDragStep(const TRamplet& r, const Model& before, const Model& after, const After& what) {
+    if (after.fractions == before.fractions) return;
+    std::size_t k = 0;  // 1-based position of the held stop
+    while (k < r.aInks.size() && r.aInks[k].get() != before.hovered) ++k;
+    ++k;
+    Check(before.hovered && k < after.fractions.size() && after.fractions.size() == before.fractions.size(),
+          "a drag step changed the fractions without a movable held stop, " + what.Text());
+    for (std::size_t i = 0; i < after.fractions.size(); ++i)
+        if (i + 1 != k && i != k) Check(after.fractions[i] == before.fractions[i], "a drag step moved another boundary");
+    const kit::Rect client = kit::GetClientRect(r.hWnd);
+    const double barWidth = (client.right - r.nMargin) - (client.left + r.nMargin);
+    const double e = std::ceil(kit::nDiv(100, barWidth - 2)) / 100;
+    const double at = Covered(after.fractions, k);
+    const double previous = Covered(before.fractions, k - 1), next = Covered(before.fractions, k + 1);
+    constexpr double tolerance = 1e-9;
+    Check(at >= previous - tolerance && at <= next + tolerance, "a dragged boundary passed a neighbour");
+    Check(at >= e - tolerance && at <= 1 - e + tolerance,
+          "a dragged boundary came within " + std::to_string(e) + " of an end: " + std::to_string(at));
+    const bool onGrid = std::abs(at * 100 - std::round(at * 100)) <= 1e-7;
+    Check(onGrid || std::abs(at - previous) <= tolerance || std::abs(at - next) <= tolerance,
+          "a dragged boundary left the hundredths: " + std::to_string(at));
+}
+
 void Dispatch(Session& s, const kit::Msg& msg) {
     TRamplet& r = *s.ramp;
     const bool toEditor = msg.hWnd == r.hWnd;
@@ -191,6 +224,11 @@ void Dispatch(Session& s, const kit::Msg& msg) {
     const Model before = Model::Of(r);
     const bool outermost = s.depth == 0;
     if (toEditor && outermost) SnapshotMain(s);
+    // A dialog that will be cancelled, with no loop of its own delivering
+    // other input meanwhile.
+    const std::size_t dialogsBefore = s.platform.colourRequests.size();
+    const bool cancelComing =
+        s.dialogMode == 0 && (s.platform.colourAnswers.empty() || !s.platform.colourAnswers.front());
 
     kit::Kit().DispatchMessage(msg);
 
@@ -212,6 +250,9 @@ void Dispatch(Session& s, const kit::Msg& msg) {
     }
     if (msg.message == kit::WM_MOUSEMOVE && !before.captured)
         Check(after.SameStops(before), "hovering changed a stop");
+    if (msg.message == kit::WM_MOUSEMOVE && before.captured) CheckDragStep(r, before, after, what);
+    if (cancelComing && s.platform.colourRequests.size() == dialogsBefore + 1)
+        Check(after.SameStops(before), "a cancelled colour dialog changed the stops");
 }
 
 [[noreturn]] void ErrorReached(int) {

@@ -57,8 +57,7 @@ TEST_F(InsertStopTest, TheStopContainingThePressIsSplitThere) {
         ASSERT_EQ(after.size(), t.stops.size() + 1) << t.what;
         for (std::size_t k = 0; k < after.size(); ++k)
             EXPECT_NEAR(std::get<0>(after[k]), t.fractions[k], 1e-12) << t.what << " #" << k + 1;
-        const bool last = t.split + 1 == t.stops.size();
-        const Colour endBefore = last ? kWhite : std::get<2>(t.stops[t.split]);
+        const Colour endBefore = std::get<2>(t.stops[t.split]);
         EXPECT_EQ(std::get<1>(after[t.split]), std::get<1>(t.stops[t.split])) << t.what;
         EXPECT_EQ(std::get<2>(after[t.split]), sampled) << t.what;
         EXPECT_EQ(std::get<1>(after[t.split + 1]), sampled) << t.what;
@@ -67,16 +66,18 @@ TEST_F(InsertStopTest, TheStopContainingThePressIsSplitThere) {
     }
 }
 
-TEST_F(InsertStopTest, SplittingTheLastStopBringsTheRightEndBackToWhite) {
-    platform.colourAnswers.push_back(nRGB(255, 0, 0));
+TEST_F(InsertStopTest, SplittingTheLastStopKeepsTheRightEndsColour) {
+    const Colour red = nRGB(255, 0, 0);
+    platform.colourAnswers.push_back(red);
     Move(388, 55);
     DoubleClick(388, 55);
-    ASSERT_EQ(Stops(), (std::vector<Stop>{{1, kBlack, nRGB(255, 0, 0)}}));
+    ASSERT_EQ(Stops(), (std::vector<Stop>{{1, kBlack, red}}));
     const Colour sampled = Shown(124, 20);
     EXPECT_EQ(sampled, nRGB(76, 0, 0));
     PressAway(124);
-    EXPECT_TRUE(StopsAre({{0.3, kBlack, sampled}, {0.7, sampled, kWhite}}));
-    EXPECT_EQ(Shown(388, 57), kWhite);
+    EXPECT_TRUE(StopsAre({{0.3, kBlack, sampled}, {0.7, sampled, red}}));
+    EXPECT_EQ(Shown(388, 57), red);
+    EXPECT_TRUE(Invariants());
 }
 
 TEST_F(InsertStopTest, PressesThatInsertNothing) {

@@ -63,10 +63,9 @@ TEST_F(PointerDragTest, StepsAreHundredthsRoundedHalfAwayFromZero) {
     const Case cases[] = {
         {"100 / 380 = 0.263", 400, 199, 110, 0.26},
         {"29 / 200 = 0.145, a half", 220, 109, 39, 0.15},
-        {"1 / 200 = 0.005, a half", 220, 109, 11, 0.01},
         {"31 / 200 = 0.155, a half", 220, 109, 41, 0.16},
-        {"2 / 380 = 0.0053", 400, 199, 12, 0.01},
-        {"1 / 380 = 0.0026", 400, 199, 11, 0.0},
+        {"101 / 200 = 0.505, a half", 220, 109, 111, 0.51},
+        {"84 / 380 = 0.221", 400, 199, 94, 0.22},
     };
     for (const Case& c : cases) {
         MakeEditor(c.width, 70);
@@ -78,7 +77,7 @@ TEST_F(PointerDragTest, StepsAreHundredthsRoundedHalfAwayFromZero) {
     }
 }
 
-TEST_F(PointerDragTest, TheBoundaryStaysBetweenItsNeighbours) {
+TEST_F(PointerDragTest, TheBoundaryStaysBetweenItsNeighboursAndOffTheEnds) {
     struct Case {
         const char* what;
         int marker, to;
@@ -87,8 +86,8 @@ TEST_F(PointerDragTest, TheBoundaryStaysBetweenItsNeighbours) {
     // {0.2, 0.3, 0.5}: boundaries at 85.6 and 199.
     const Case cases[] = {
         {"second boundary past the first", 199, 20, {0.2, 0, 0.8}},
-        {"second boundary past the right end", 199, 399, {0.2, 0.8, 0}},
-        {"first boundary into the left margin", 86, 0, {0, 0.5, 0.5}},
+        {"second boundary past the right end", 199, 399, {0.2, 0.79, 0.01}},
+        {"first boundary into the left margin", 86, 0, {0.01, 0.49, 0.5}},
         {"first boundary past the second", 86, 300, {0.5, 0, 0.5}},
     };
     for (const Case& c : cases) {
@@ -104,6 +103,76 @@ TEST_F(PointerDragTest, TheBoundaryStaysBetweenItsNeighbours) {
             c.marker == 86 ? std::vector<double>{0.4, 0.1, 0.5} : std::vector<double>{0.2, 0.2, 0.6};
         ExpectFractions(back, c.what);
         Release(162, 55);
+    }
+}
+
+// However far the pointer goes, the boundary keeps ceil(100 / layout
+// columns) hundredths from either end.  The marker is held on the default
+// bar, then the bar takes the case's width.
+TEST_F(PointerDragTest, TheDistanceFromTheEndsFollowsTheBarsWidth) {
+    struct Case {
+        const char* what;
+        int width;
+        std::vector<double> fractions;
+        int marker, to;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {"378 columns, left margin", 400, {0.5, 0.5}, 199, 0, {0.01, 0.99}},
+        {"378 columns, a column right of the left end", 400, {0.5, 0.5}, 199, 11, {0.01, 0.99}},
+        {"378 columns, past the right end", 400, {0.5, 0.5}, 199, 392, {0.99, 0.01}},
+        {"98 columns: two hundredths", 120, {0.5, 0.5}, 199, 0, {0.02, 0.98}},
+        {"100 columns: one hundredth", 122, {0.5, 0.5}, 199, 121, {0.99, 0.01}},
+        {"48 columns: three hundredths", 70, {0.5, 0.5}, 199, 69, {0.97, 0.03}},
+        {"middle boundary, 48 columns", 70, {0.2, 0.3, 0.5}, 199, 69, {0.2, 0.77, 0.03}},
+        {"2 columns: the middle only", 24, {0.3, 0.7}, 123, 0, {0.5, 0.5}},
+        {"1 column: no room, no move", 23, {0.3, 0.7}, 123, 0, {0.3, 0.7}},
+        {"neighbours beyond the limits: no move", 24, {0.9, 0.05, 0.05}, 369, 10, {0.9, 0.05, 0.05}},
+        {"no columns: only the neighbours hold it", 22, {0.3, 0.7}, 123, 0, {0, 1}},
+        {"no columns, to the right", 22, {0.3, 0.7}, 123, 12, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        MakeEditor(400, 70);
+        SetFractions(c.fractions);
+        Move(c.marker, 55);
+        Press(c.marker, 55);
+        ASSERT_TRUE(ramp->lCaptured) << c.what;
+        Kit().MoveWindow(ramp->hWnd, 10, 10, c.width, 70);
+        Pump();
+        autoPump = false;
+        Move(c.to, 55);
+        DeliverInputOnly();
+        EXPECT_EQ(RepaintRequested(), c.expected != c.fractions) << c.what;
+        autoPump = true;
+        Pump();
+        ExpectFractions(c.expected, c.what);
+        EXPECT_TRUE(Invariants()) << c.what;
+    }
+}
+
+// On the end, the marker would lie under the fixed end marker's reach,
+// out of the hover's reach for good.
+TEST_F(PointerDragTest, AMarkerDraggedOntoAnEndCanBeHeldAgain) {
+    struct Case {
+        const char* what;
+        int to, pickUp;
+        std::vector<double> dragged;
+    };
+    const Case cases[] = {
+        {"right end: marker on 384.22", 399, 382, {0.99, 0.01}},
+        {"left end: marker on 13.78", 0, 16, {0.01, 0.99}},
+    };
+    for (const Case& c : cases) {
+        SetFractions({0.5, 0.5});
+        Drag(199, c.to);
+        Release(c.to, 55);
+        ExpectFractions(c.dragged, c.what);
+        Move(c.pickUp, 55);
+        EXPECT_EQ(Hovered(), 1) << c.what;
+        Press(c.pickUp, 55);
+        Move(200, 55);
+        ExpectFractions({0.5, 0.5}, c.what);
+        Release(200, 55);
     }
 }
 

@@ -79,9 +79,13 @@ void RampFixture::RightPress(int col, int row) {
 void RampFixture::DoubleClick(int col, int row) {
     Press(col, row);
     Release(col, row);
+    SecondPress(col, row);
+    Release(col, row);
+}
+
+void RampFixture::SecondPress(int col, int row) {
     time += 20;
     Native(PointerAction::Press, PointerButton::Left, col, row, MK_LBUTTON);
-    Release(col, row);
 }
 
 void RampFixture::Leave() {

@@ -35,6 +35,7 @@ protected:
     void Release(int col, int row);  // left button up
     void RightPress(int col, int row);
     void DoubleClick(int col, int row);  // down, up, down, up within the double-click time
+    void SecondPress(int col, int row);  // left down soon after a click there: the double click
     void Leave();                        // the pointer goes to the main window
 
     // Delivers what is queued but serves no paint, so a test can see

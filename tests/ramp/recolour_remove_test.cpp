@@ -17,7 +17,7 @@ constexpr Colour kA = 0x101010, kB = 0x202020, kC = 0x303030, kD = 0x404040;
 
 class RecolourRemoveTest : public RampFixture {};
 
-TEST_F(RecolourRemoveTest, ADoubleClickRecoloursTheHoveredMarker) {
+TEST_F(RecolourRemoveTest, ADoubleClickRecoloursTheHoveredMarkerFromItsOwnColour) {
     const std::vector<Stop> one{{1, kBlack, kWhite}};
     // Boundaries at 85.6 and 199.
     const std::vector<Stop> three{{0.2, kA, kB}, {0.3, kB, kC}, {0.5, kC, kD}};
@@ -26,18 +26,19 @@ TEST_F(RecolourRemoveTest, ADoubleClickRecoloursTheHoveredMarker) {
         std::vector<Stop> stops;
         int col;
         std::optional<Colour> answer;  // nothing: cancel
-        Colour opened;
+        Colour opened;                 // the colour the marker shows
         std::vector<Stop> expected;
     };
     const Case cases[] = {
         {"left end, red", one, 10, kRed, kBlack, {{1, kRed, kWhite}}},
         {"left end, cancel", one, 10, std::nullopt, kBlack, one},
-        {"right end, red", one, 388, kRed, kBlack, {{1, kBlack, kRed}}},
-        {"right end, cancel: the stop turns flat", one, 388, std::nullopt, kBlack, {{1, kBlack, kBlack}}},
+        {"right end, red", one, 388, kRed, kWhite, {{1, kBlack, kRed}}},
+        {"right end, cancel", one, 388, std::nullopt, kWhite, one},
+        {"right end, OK on the colour it opened with", one, 388, kWhite, kWhite, one},
         {"left end of three", three, 8, kRed, kA, {{0.2, kRed, kB}, {0.3, kB, kC}, {0.5, kC, kD}}},
-        {"between 1 and 2, green", three, 86, kGreen, kA, {{0.2, kA, kGreen}, {0.3, kGreen, kC}, {0.5, kC, kD}}},
-        {"between 2 and 3, cancel", three, 199, std::nullopt, kB, {{0.2, kA, kB}, {0.3, kB, kB}, {0.5, kB, kD}}},
-        {"right end of three", three, 390, kGreen, kC, {{0.2, kA, kB}, {0.3, kB, kC}, {0.5, kC, kGreen}}},
+        {"between 1 and 2, green", three, 86, kGreen, kB, {{0.2, kA, kGreen}, {0.3, kGreen, kC}, {0.5, kC, kD}}},
+        {"between 2 and 3, cancel", three, 199, std::nullopt, kC, three},
+        {"right end of three", three, 390, kGreen, kD, {{0.2, kA, kB}, {0.3, kB, kC}, {0.5, kC, kGreen}}},
     };
     for (const Case& c : cases) {
         SetStops(c.stops);
@@ -46,12 +47,15 @@ TEST_F(RecolourRemoveTest, ADoubleClickRecoloursTheHoveredMarker) {
         Move(c.col, 55);
         Tink* const hovered = ramp->oInkOver;
         ASSERT_NE(hovered, nullptr) << c.what;
+        Press(c.col, 55);
+        Release(c.col, 55);
         autoPump = false;
-        DoubleClick(c.col, 55);
+        SecondPress(c.col, 55);
         DeliverInputOnly();
-        EXPECT_TRUE(RepaintRequested()) << c.what;
+        // A cancel leaves the picture as it is: nothing to repaint.
+        EXPECT_EQ(RepaintRequested(), c.answer.has_value()) << c.what;
         autoPump = true;
-        Pump();
+        Release(c.col, 55);
         ASSERT_EQ(platform.colourRequests.size(), 1u) << c.what;
         EXPECT_EQ(platform.colourRequests[0].initial, c.opened) << c.what;
         EXPECT_EQ(Stops(), c.expected) << c.what;
@@ -147,6 +151,8 @@ TEST_F(RecolourRemoveTest, OnlyTheFirstStopTakesTheLeftEndColour) {
     Move(20, 55);
     ASSERT_EQ(Hovered(), 2);
     DoubleClick(14, 55);  // presses without a move
+    ASSERT_EQ(platform.colourRequests.size(), 1u);
+    EXPECT_EQ(platform.colourRequests[0].initial, kC);
     EXPECT_EQ(Stops(), (std::vector<Stop>{{0, kA, kB}, {0.02, kB, kRed}, {0.98, kRed, kD}}));
 }
 

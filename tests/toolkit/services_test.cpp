@@ -75,15 +75,25 @@ TEST_F(ServicesWithKit, PointerShapesShowAtOnceAndArrowReturnsThePrevious) {
     EXPECT_EQ(platform.cursors, shown);
 }
 
-TEST_F(ServicesWithKit, ColourDialogStartsFromGreysAndCancelGivesTheInitialColourBack) {
+TEST_F(ServicesWithKit, ColourDialogStartsFromGreysAndTellsAChoiceFromACancel) {
     auto w = TWindow::New();
     Kit().ShowWindow(w->hWnd, 1);
-    platform.colourAnswers = {0x0000FF, std::nullopt};
-    EXPECT_EQ(ChooseColor(0x123456), 0x0000FFu);
-    EXPECT_EQ(ChooseColor(0x123456), 0x123456u);
-    EXPECT_EQ(ChooseColor(), 0u);  // cancelled, nothing given: 0
-    // A colour read off the screen where nothing shows comes back whole.
-    EXPECT_EQ(ChooseColor(CLR_INVALID), CLR_INVALID);
+    platform.colourAnswers = {0x0000FF, std::nullopt, 0x123456};
+    Colour chosen = 0x123456;
+    EXPECT_TRUE(ChooseColor(chosen));
+    EXPECT_EQ(chosen, 0x0000FFu);
+    // Cancelled: the colour stays as it was.
+    Colour cancelled = 0x123456;
+    EXPECT_FALSE(ChooseColor(cancelled));
+    EXPECT_EQ(cancelled, 0x123456u);
+    // OK on the opening colour is a choice all the same.
+    Colour same = 0x123456;
+    EXPECT_TRUE(ChooseColor(same));
+    EXPECT_EQ(same, 0x123456u);
+    // A colour read off the screen where nothing shows goes out whole.
+    Colour invalid = CLR_INVALID;
+    EXPECT_FALSE(ChooseColor(invalid));
+    EXPECT_EQ(invalid, CLR_INVALID);
     EXPECT_EQ(platform.colourRequests.back().initial, CLR_INVALID);
     ASSERT_EQ(platform.colourRequests.size(), 4u);
     EXPECT_EQ(platform.colourRequests[0].owner, w->hWnd);
