@@ -128,11 +128,14 @@ void QtPlatform::AfterModalDialog() {
     for (const auto& [hWnd, window] : windows_) window->ForgetHeldButtons();
     PlatformSink* sink = Sink();
     if (!sink) return;
+    // By the windows' own places: the display may not have taken the
+    // dialog down yet, so asking it what lies under the pointer can still
+    // name the dialog.
     const QPoint global = QCursor::pos();
-    QWidget* under = QApplication::widgetAt(global);
     QtTopLevelWindow* target = nullptr;
     for (const auto& [hWnd, window] : windows_) {
-        if (under && under->window() == window.get()) target = window.get();
+        if (window->isVisible() && !window->isMinimized() && window->rect().contains(window->mapFromGlobal(global)))
+            target = window.get();
     }
     if (!target) {
         for (const auto& [hWnd, window] : windows_) sink->OnPointerLeft(hWnd);
