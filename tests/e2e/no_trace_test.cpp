@@ -3,6 +3,7 @@
 // nothing, since the program takes none.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,11 +24,20 @@ std::vector<std::string> Contents(const std::string& folder) {
     return found;
 }
 
+// In the sanitizer build the leak checker lists, at the end, the
+// suppressions it used: its own output, not the program's.  A leak it finds
+// is still reported.
+std::vector<std::string> LeakCheckerListsNoSuppressions() {
+    const char* options = std::getenv("LSAN_OPTIONS");
+    if (!options) return {};
+    return {std::string("LSAN_OPTIONS=") + options + ":print_suppressions=0"};
+}
+
 TEST(NoTrace, AWholeSessionWritesNoFileAndPrintsNothing) {
     const std::vector<std::string> names{"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
                                          "XDG_RUNTIME_DIR", "work"};
     std::vector<std::string> folders;
-    Launch launch;
+    Launch launch{.environment = LeakCheckerListsNoSuppressions()};
     for (const std::string& name : names) {
         folders.push_back(Session().NewFolder(name));
         if (name == "work") {
@@ -81,7 +91,7 @@ TEST(NoTrace, QtOptionsOnTheCommandLineChangeNothing) {
         {"-reverse"}, {"-platform", "offscreen"}, {"-style", "Windows"}, {"-geometry", "100x50+300+300"}};
     for (const auto& arguments : commandLines) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
-        RampletApp app(Launch{.arguments = arguments});
+        RampletApp app(Launch{.arguments = arguments, .environment = LeakCheckerListsNoSuppressions()});
         EXPECT_TRUE(app.Shows(app.Client(), plain, "started with " + arguments.front()));
         app.Process().Stop();
         EXPECT_EQ(app.Stderr(), "");
