@@ -12,10 +12,11 @@
 #include "tests/e2e/fault_injection.h"
 #endif
 
-int main(int argc, char** argv) {
+// The command line is ignored: the program takes no arguments.
+int main() {
     kit::ErrorHandler::Install(nullptr);
     std::string problem;
-    auto platform = CreateQtPlatform(argc, argv, problem);
+    auto platform = CreateQtPlatform(problem);
     if (!platform) {
         std::cerr << problem << "\n";
         return 1;

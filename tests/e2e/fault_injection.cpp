@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "toolkit/platform.h"
+#include "toolkit/surface.h"
 #include "toolkit/winconst.h"
 #include "toolkit/window_system.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr std::uint32_t kFaultMessage = 0x8000;  // WM_APP: no window of the program uses it
 constexpr const char* kProbeClass = "TFAULTPROBE";
+constexpr kit::Colour kSentinel = 0xFF00FF;  // magenta: nothing the program paints
 
 // A hidden child window whose handler fails when the fault message reaches
 // it: an index past the end of an empty list, as a slip in an event handler
@@ -26,7 +28,7 @@ public:
 
 class FaultingSink : public kit::PlatformSink {
 public:
-    explicit FaultingSink(kit::PlatformSink& kit) : kit_(kit) {}
+    FaultingSink(kit::Platform& platform, kit::PlatformSink& kit) : platform_(platform), kit_(kit) {}
 
     void OnPointer(kit::Handle topLevel, const kit::PointerEvent& event) override {
         kit_.OnPointer(topLevel, event);
@@ -37,7 +39,13 @@ public:
     void OnClientResized(kit::Handle topLevel, int width, int height) override {
         kit_.OnClientResized(topLevel, width, height);
     }
-    void OnExposed(kit::Handle topLevel) override { kit_.OnExposed(topLevel); }
+    void OnExposed(kit::Handle topLevel) override {
+        if (const kit::Surface* shown = kit::Kit().GetSurface(topLevel)) {
+            const kit::Surface sentinel(shown->Width(), shown->Height(), kSentinel);
+            platform_.Present(topLevel, sentinel, sentinel.Bounds());
+        }
+        kit_.OnExposed(topLevel);
+    }
     void OnCloseRequested(kit::Handle topLevel) override { kit_.OnCloseRequested(topLevel); }
     void PumpMessages() override { kit_.PumpMessages(); }
 
@@ -51,6 +59,7 @@ private:
         kit::Kit().PostMessage(probeWindow_, kFaultMessage, 0, 0);
     }
 
+    kit::Platform& platform_;
     kit::PlatformSink& kit_;
     FaultProbe probe_;
     kit::Handle probeWindow_ = 0;
@@ -60,5 +69,5 @@ private:
 
 void ArmFaultInjection(kit::Platform& platform) {
     // Never freed: the kit may still reach it while the process exits.
-    platform.SetSink(new FaultingSink(*platform.Sink()));
+    platform.SetSink(new FaultingSink(platform, *platform.Sink()));
 }

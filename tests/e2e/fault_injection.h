@@ -1,7 +1,10 @@
 // A test build of the program (ramplet_fault) that can be made to fail:
 // a middle press anywhere in its window raises a run-time error inside the
 // message loop's dispatch, the way a fault of the program's own would
-// arise.  The real program has none of this.
+// arise.  And each time its window is shown again, it first presents a
+// sentinel picture, so what the window shows afterwards is only what the
+// kit paints anew, not the picture the backend kept.  The real program has
+// none of this.
 #pragma once
 
 namespace kit {

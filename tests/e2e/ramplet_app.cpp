@@ -28,11 +28,21 @@ bool WaitUntilGone(XWindow window, std::chrono::milliseconds timeout) {
     return WaitUntil([&] { return !x::IsViewable(window); }, timeout, 20ms);
 }
 
-RampletApp::RampletApp(const std::string& binary) : folder_(Session().NewFolder("run")) {
+RampletApp::RampletApp(const Launch& launch) : folder_(Session().NewFolder("run")) {
     ClearArtifactsOfThisTest();
-    process_ = ChildProcess({.argv = {binary},
-                             .env = Session().Environment(),
-                             .workDir = folder_,
+    std::vector<std::string> argv = {launch.binary};
+    argv.insert(argv.end(), launch.arguments.begin(), launch.arguments.end());
+    std::vector<std::string> env;
+    const auto name = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    for (const std::string& entry : Session().Environment()) {
+        bool replaced = false;
+        for (const std::string& own : launch.environment) replaced = replaced || name(own) == name(entry);
+        if (!replaced) env.push_back(entry);
+    }
+    env.insert(env.end(), launch.environment.begin(), launch.environment.end());
+    process_ = ChildProcess({.argv = argv,
+                             .env = env,
+                             .workDir = launch.workDir.empty() ? folder_ : launch.workDir,
                              .stdoutPath = folder_ + "/stdout.txt",
                              .stderrPath = folder_ + "/stderr.txt"});
     window_ = WaitForWindow(process_, "Ramplet test");

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,20 @@
 
 namespace e2e {
 
+// How to start it, beyond the display the session gives.
+struct Launch {
+    std::string binary = RAMPLET_BINARY;
+    std::vector<std::string> arguments{};    // after the binary's name
+    std::vector<std::string> environment{};  // "NAME=value", over the session's
+    std::string workDir{};                   // empty: the run's own folder
+};
+
 class RampletApp {
 public:
     // Starts the binary (the program itself by default) and waits until
     // its main window is mapped and framed by the window manager.
-    explicit RampletApp(const std::string& binary = RAMPLET_BINARY);
+    explicit RampletApp(const std::string& binary = RAMPLET_BINARY) : RampletApp(Launch{.binary = binary}) {}
+    explicit RampletApp(const Launch& launch);
     ~RampletApp();  // ends the process group by its id if it still runs
     RampletApp(const RampletApp&) = delete;
     RampletApp& operator=(const RampletApp&) = delete;

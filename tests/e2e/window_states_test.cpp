@@ -84,7 +84,9 @@ TEST(WindowStates, MaximisingAndRestoringFromTheTitleBar) {
 }
 
 TEST(WindowStates, MinimisingAndRestoringPaintsTheEditorAgain) {
-    RampletApp app;
+    // This build shows a sentinel when the window comes back, so only the
+    // editor's own repaint can bring the editor back onto the screen.
+    RampletApp app(RAMPLET_FAULT_BINARY);
     ASSERT_TRUE(ClientShowsDefaultEditor(app, "start"));
     const ScreenRect before = app.Client();
 

@@ -10,10 +10,18 @@ namespace {
 
 TEST(QtServicesTest, WaitingReturnsOnceAnEventHasBeenHandled) {
     kit::QtPlatform& platform = qt_test::SharedPlatform();
+    for (int i = 0; i < 10; ++i) platform.ProcessEvents(false);  // what earlier tests left
     bool fired = false;
-    QTimer::singleShot(20, [&] { fired = true; });
-    while (!fired) platform.ProcessEvents(true);
-    SUCCEED();
+    QTimer::singleShot(30, [&] { fired = true; });
+    // Blocking, each call waits for an event: only a few come in 30 ms.
+    // Without waiting the loop would spin thousands of times.
+    int calls = 0;
+    while (!fired && calls < 1000) {
+        platform.ProcessEvents(true);
+        ++calls;
+    }
+    EXPECT_TRUE(fired);
+    EXPECT_LE(calls, 5);
 }
 
 TEST(QtServicesTest, SystemColoursComeFromThePalettePackedWithRedInTheLowByte) {

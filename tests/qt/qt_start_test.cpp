@@ -57,7 +57,7 @@ ChildResult StartInChild(const std::vector<std::string>& variables) {
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
     EXPECT_GT(length, 0);
-    std::vector<std::string> arguments = {self, "--gtest_filter=QtStartChild.*", "--gtest_also_run_disabled_tests"};
+    std::vector<std::string> arguments = {self, "--gtest_filter=QtStartChild.*"};
 
     std::vector<char*> argv, envp;
     for (std::string& a : arguments) argv.push_back(a.data());
@@ -92,17 +92,21 @@ ChildResult StartInChild(const std::vector<std::string>& variables) {
     return result;
 }
 
-// The child's side; does nothing in an ordinary run.
-TEST(QtStartChild, DISABLED_ReportWhatStartingGives) {
-    if (!std::getenv(kChildVariable)) GTEST_SKIP();
-    int argc = 1;
-    char name[] = "ramplet";
-    char* argv[] = {name, nullptr};
-    std::string error;
-    std::unique_ptr<kit::Platform> platform = CreateQtPlatform(argc, argv, error);
-    std::printf("%s%s\n", kMarker, platform ? "started" : ("null: " + error).c_str());
-    std::fflush(stdout);
-}
+// The child's side.  It is registered only in the child, so an ordinary
+// run neither lists it nor counts it as a test that did not run.
+class ReportWhatStartingGives : public ::testing::Test {
+    void TestBody() override {
+        std::string error;
+        std::unique_ptr<kit::Platform> platform = CreateQtPlatform(error);
+        std::printf("%s%s\n", kMarker, platform ? "started" : ("null: " + error).c_str());
+        std::fflush(stdout);
+    }
+};
+
+[[maybe_unused]] const bool kChildCaseRegistered =
+    std::getenv(kChildVariable) &&
+    ::testing::RegisterTest("QtStartChild", "ReportWhatStartingGives", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> ::testing::Test* { return new ReportWhatStartingGives; });
 
 TEST(QtStartTest, WithoutAnyDisplayReturnsNullWithTheOneLineMessage) {
     for (const auto& variables : {std::vector<std::string>{}, std::vector<std::string>{"QT_QPA_PLATFORM=xcb"}}) {

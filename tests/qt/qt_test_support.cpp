@@ -13,11 +13,8 @@ namespace qt_test {
 kit::QtPlatform& SharedPlatform() {
     static kit::QtPlatform* platform = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "qt_tests";
-        static char* argv[] = {name, nullptr};
         std::string error;
-        std::unique_ptr<kit::Platform> created = CreateQtPlatform(argc, argv, error);
+        std::unique_ptr<kit::Platform> created = CreateQtPlatform(error);
         if (!created) {
             std::fprintf(stderr, "%s\n", error.c_str());
             std::abort();

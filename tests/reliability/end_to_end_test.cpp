@@ -70,11 +70,8 @@ void AnswerColourDialogWith(const QColor& colour, QObject* guard, bool& answered
 
 TEST(EndToEnd, AWholeSessionThroughMainOnTheRealBackend) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "reliability_tests";
-    static char* argv[] = {name, nullptr};
     std::string problem;
-    std::unique_ptr<kit::Platform> platform = CreateQtPlatform(argc, argv, problem);
+    std::unique_ptr<kit::Platform> platform = CreateQtPlatform(problem);
     ASSERT_TRUE(platform) << problem;
     auto& qt = static_cast<kit::QtPlatform&>(*platform);
     kit::Kit().Reset();

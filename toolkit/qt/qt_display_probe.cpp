@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -174,17 +173,6 @@ std::string DisplayVariables() {
 
 bool NoDisplayVariables() { return Env("DISPLAY").empty() && Env("WAYLAND_DISPLAY").empty(); }
 
-std::string RequestedPlatform(int argc, char** argv, std::string& source) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
-            source = "-platform";
-            return argv[i + 1];
-        }
-    }
-    source = "QT_QPA_PLATFORM";
-    return Env("QT_QPA_PLATFORM");
-}
-
 // Qt tries the entries of the list in turn; one that can start is enough.
 DisplayChoice CheckRequested(const std::string& requested, const std::string& source) {
     std::string reason;
@@ -219,10 +207,9 @@ DisplayChoice CheckRequested(const std::string& requested, const std::string& so
 
 }  // namespace
 
-DisplayChoice ChooseDisplay(int argc, char** argv) {
-    std::string source;
-    const std::string requested = RequestedPlatform(argc, argv, source);
-    if (!requested.empty()) return CheckRequested(requested, source);
+DisplayChoice ChooseDisplay() {
+    const std::string requested = Env("QT_QPA_PLATFORM");
+    if (!requested.empty()) return CheckRequested(requested, "QT_QPA_PLATFORM");
 
     // X11 first, also on a Wayland session (through XWayland): only there can
     // a window be placed at the position it asks for.

@@ -11,6 +11,6 @@ struct DisplayChoice {
     std::string platform;  // Qt platform to start with; empty keeps Qt's own choice
 };
 
-DisplayChoice ChooseDisplay(int argc, char** argv);
+DisplayChoice ChooseDisplay();
 
 }  // namespace kit

@@ -1,12 +1,15 @@
 #include "toolkit/qt/qt_platform.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QPalette>
 #include <QScreen>
+#include <QSettings>
 #include <QStyleHints>
 #include <QUrl>
 
@@ -94,7 +97,7 @@ std::optional<Colour> QtPlatform::ChooseColour(Handle owner, Colour initial,
     const auto chosen = RunColourDialog(parent, initial, customColours, [this] {
         if (PlatformSink* sink = Sink()) sink->PumpMessages();
     });
-    for (const auto& [hWnd, window] : windows_) window->ForgetHeldButtons();
+    AfterModalDialog();
     return chosen;
 }
 
@@ -104,7 +107,7 @@ ErrorChoice QtPlatform::ShowErrorDialog(const ErrorDialogRequest& request) {
     if (!CanShowDialogs()) return ErrorChoice::Quit;
     BusyScope busy(*this);
     const ErrorChoice choice = RunErrorDialog(request, nullptr, [this](const std::string& path) { OpenTextFile(path); });
-    for (const auto& [hWnd, window] : windows_) window->ForgetHeldButtons();
+    AfterModalDialog();
     return choice;
 }
 
@@ -117,6 +120,30 @@ QtTopLevelWindow* QtPlatform::WindowFor(Handle hWnd) const {
     return found == windows_.end() ? nullptr : found->second.get();
 }
 
+// While a modal dialog ran, the pointer's moves went to it or were held
+// back from the blocked windows.  As on Win32, the window now under the
+// pointer is told where it is before any later input comes, so that what it
+// shows under the pointer is what lies there.
+void QtPlatform::AfterModalDialog() {
+    for (const auto& [hWnd, window] : windows_) window->ForgetHeldButtons();
+    PlatformSink* sink = Sink();
+    if (!sink) return;
+    // By the windows' own places: the display may not have taken the
+    // dialog down yet, so asking it what lies under the pointer can still
+    // name the dialog.
+    const QPoint global = QCursor::pos();
+    QtTopLevelWindow* target = nullptr;
+    for (const auto& [hWnd, window] : windows_) {
+        if (window->isVisible() && !window->isMinimized() && window->rect().contains(window->mapFromGlobal(global)))
+            target = window.get();
+    }
+    if (!target) {
+        for (const auto& [hWnd, window] : windows_) sink->OnPointerLeft(hWnd);
+        return;
+    }
+    target->ReportPointerAt(global);
+}
+
 void QtPlatform::DeleteRetiredWindows() {
     if (busyDepth_ == 0) retired_.clear();
 }
@@ -125,9 +152,30 @@ void QtPlatform::DeleteRetiredWindows() {
 
 namespace {
 
+// Qt's own warnings (a runtime folder it dislikes, a font it lacks) are not
+// the program's to print; only a fatal one, which ends the process, is.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) return;
+    std::fputs(message.toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
 // Starts Qt on the platform chosen, without leaving that choice in the
 // environment of programs started later, such as the text viewer.
-std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const std::string& platform) {
+std::unique_ptr<QApplication> StartApplication(const std::string& platform) {
+    qInstallMessageHandler(QuietQtMessages);
+    // Qt would take its options (-platform, -style, -reverse...) from these;
+    // the program has none, so Qt gets only a name.  Both live as long as
+    // the application.
+    static int argc = 1;
+    static char name[] = "ramplet";
+    static char* argv[] = {name, nullptr};
+    // Qt drops a pointer move whenever a later one is queued, even across a
+    // press; the kit needs every move that a button event follows.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+    // The colour dialog keeps its custom colours in the user's settings;
+    // a path that can hold no file keeps the session from leaving one.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     if (platform.empty()) return std::make_unique<QApplication>(argc, argv);
     setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     auto app = std::make_unique<QApplication>(argc, argv);
@@ -137,16 +185,16 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const std
 
 }  // namespace
 
-std::unique_ptr<kit::Platform> CreateQtPlatform(int& argc, char** argv, std::string& error) {
+std::unique_ptr<kit::Platform> CreateQtPlatform(std::string& error) {
     error.clear();
     std::unique_ptr<QApplication> ownedApp;
     if (!QCoreApplication::instance()) {
-        const kit::DisplayChoice choice = kit::ChooseDisplay(argc, argv);
+        const kit::DisplayChoice choice = kit::ChooseDisplay();
         if (!choice.error.empty()) {
             error = choice.error;
             return nullptr;
         }
-        ownedApp = StartApplication(argc, argv, choice.platform);
+        ownedApp = StartApplication(choice.platform);
     } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         error = "ramplet: the process already runs Qt without widgets, so no window can be shown";
         return nullptr;

@@ -63,6 +63,7 @@ public:
     };
 
 private:
+    void AfterModalDialog();
     void DeleteRetiredWindows();
 
     std::unique_ptr<QApplication> ownedApp_;
@@ -77,4 +78,6 @@ private:
 
 // Starts Qt and returns its backend; returns null and one line in `error`
 // when no display can be reached (Qt itself would end the process then).
-std::unique_ptr<kit::Platform> CreateQtPlatform(int& argc, char** argv, std::string& error);
+// Qt is chosen through its environment variables alone, never through a
+// command line: the program takes none.
+std::unique_ptr<kit::Platform> CreateQtPlatform(std::string& error);

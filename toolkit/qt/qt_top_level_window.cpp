@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -285,6 +286,15 @@ void QtTopLevelWindow::ForwardPointer(QMouseEvent* event, PointerAction action) 
     pointer.y = static_cast<int>(std::floor(event->position().y()));
     pointer.keyFlags = KeyFlags(event->buttons(), event->modifiers());
     pointer.timeMs = event->timestamp();
+    if (PlatformSink* sink = LiveSink()) sink->OnPointer(hWnd_, pointer);
+}
+
+void QtTopLevelWindow::ReportPointerAt(const QPoint& global) {
+    const QPoint client = mapFromGlobal(global);
+    PointerEvent pointer;
+    pointer.x = client.x();
+    pointer.y = client.y();
+    pointer.keyFlags = KeyFlags(QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers());
     if (PlatformSink* sink = LiveSink()) sink->OnPointer(hWnd_, pointer);
 }
 

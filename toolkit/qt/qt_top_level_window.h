@@ -37,6 +37,9 @@ public:
     // the next click look like the second half of a double click.
     void ForgetHeldButtons() { pressedButtons_ = 0; }
 
+    // Tells the kit, as a move, that the pointer is at this screen point.
+    void ReportPointerAt(const QPoint& global);
+
     // The kit has destroyed the window: no more calls reach the sink.
     void Detach() { detached_ = true; }
 

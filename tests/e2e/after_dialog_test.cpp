@@ -1,0 +1,46 @@
+// After the modal colour dialog: the editor hears where the pointer is
+// before any later input, so a press acts on the marker under the pointer,
+// not on the one hovered before the dialog opened.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "expected_editor.h"
+#include "marker_columns.h"
+#include "ramplet_app.h"
+#include "screen.h"
+
+namespace e2e {
+namespace {
+
+TEST(AfterDialog, ARightPressAfterCancellingRemovesTheMarkerUnderThePointer) {
+    RampletApp app;
+    app.ClickAt(124, kMarkerRow);  // A, on column 123
+    app.ClickAt(300, kMarkerRow);  // B, on column 298
+    const std::vector<int> both{10, 123, 298, 388};
+    ASSERT_TRUE(WaitUntil([&] { return MarkerTipColumns(Capture(app.Editor())) == both; }, kChangeTimeout))
+        << SaveScreenshot("two inner markers");
+
+    // A taken at 120, so that the first click makes no double click with
+    // the press at 124.
+    app.DoubleClickAt(120, kMarkerRow);
+    const XWindow dialog = WaitForWindow(app.Process(), "Select Color", kChangeTimeout);
+    ASSERT_TRUE(dialog) << "no colour dialog; " << SaveScreenshot("double click on A");
+    ASSERT_TRUE(WaitUntil([&] { return x::ActiveWindow() == dialog; }, kChangeTimeout));
+    // Onto B while the dialog is up, whatever of the editor it covers.
+    app.HoverAt(300, kMarkerRow);
+    x::Key("Escape");
+    ASSERT_TRUE(WaitUntilGone(dialog));
+
+    x::Click(3);  // where the pointer is: on B
+    const std::vector<int> onlyA{10, 123, 388};
+    std::vector<int> seen;
+    const bool removed =
+        WaitUntil([&] { return (seen = MarkerTipColumns(Capture(app.Editor()))) == onlyA; }, kChangeTimeout);
+    EXPECT_TRUE(removed) << "B should be gone and A kept; markers on " << ::testing::PrintToString(seen) << "\n"
+                         << SaveScreenshot("after the right press");
+}
+
+}  // namespace
+}  // namespace e2e

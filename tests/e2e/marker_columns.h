@@ -1,0 +1,18 @@
+// Where the editor's markers are on the screen, read from the tip of each
+// marker's roof: one dark pixel on the strip's second row, whatever the
+// colours of the stops.
+#pragma once
+
+#include <vector>
+
+#include "toolkit/surface.h"
+
+namespace e2e {
+
+// The row of the roofs' tips in the default-sized editor.
+inline constexpr int kMarkerTipRow = 48;
+
+// The columns of the marker tips in a picture of the editor, left to right.
+std::vector<int> MarkerTipColumns(const kit::Surface& editor);
+
+}  // namespace e2e
