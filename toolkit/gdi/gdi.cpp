@@ -1,6 +1,7 @@
-#include "gdi.h"
+#include "toolkit/gdi.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -8,15 +9,17 @@
 #include <emmintrin.h>
 #endif
 
-#include "arith.h"
-#include "gdi_objects.h"
-#include "raster_line.h"
-#include "raster_roundrect.h"
+#include "toolkit/arith.h"
+#include "toolkit/gdi/device_context.h"
+#include "toolkit/gdi/object_table.h"
+#include "toolkit/gdi/window_layer.h"
+#include "toolkit/raster/line.h"
+#include "toolkit/raster/round_rect.h"
 
 namespace kit {
 namespace {
 
-using gdi::DcData;
+using gdi::DeviceContext;
 using gdi::Object;
 using gdi::ObjectTable;
 
@@ -42,7 +45,7 @@ inline std::int32_t Truncate(double v) {
     return nInt(v);
 }
 
-DcData* FindDc(Handle hDC) {
+DeviceContext* FindDc(Handle hDC) {
     Object* o = Table().Find(hDC, GdiKind::DC);
     return o ? o->dc.get() : nullptr;
 }
@@ -55,7 +58,7 @@ void Select(Handle h) {
     if (Object* o = Table().Find(h)) ++o->selections;
 }
 
-void AttachBitmap(DcData& dc, Handle bitmap, Surface* surface) {
+void AttachBitmap(DeviceContext& dc, Handle bitmap, Surface* surface) {
     dc.bitmap = bitmap;
     dc.surface = surface;
     // The clip's storage is reused: every paint selects its buffer bitmap
@@ -66,13 +69,13 @@ void AttachBitmap(DcData& dc, Handle bitmap, Surface* surface) {
     dc.SetClip(std::move(clip));
 }
 
-Handle CreateDc(DcData data) {
+Handle CreateDc(DeviceContext data) {
     data.pen = Table().Stock(7);    // BLACK_PEN
     data.brush = Table().Stock(0);  // WHITE_BRUSH
     const Handle selected[] = {data.pen, data.brush, data.bitmap};
     Object o;
     o.kind = GdiKind::DC;
-    o.dc = std::make_unique<DcData>(std::move(data));
+    o.dc = std::make_unique<DeviceContext>(std::move(data));
     const Handle h = Table().Create(std::move(o));
     if (h) {
         for (Handle s : selected) Select(s);
@@ -95,7 +98,7 @@ Handle GetStockObject(int which) { return Table().Stock(which); }
 bool DeleteObject(Handle object) { return Table().Free(object); }
 
 Handle SelectObject(Handle hDC, Handle object) {
-    DcData* dc = FindDc(hDC);
+    DeviceContext* dc = FindDc(hDC);
     Object* o = Table().Find(object);
     if (!dc || !o) return 0;
     Handle* slot = nullptr;
@@ -121,7 +124,7 @@ Handle SelectObject(Handle hDC, Handle object) {
 }
 
 Handle CreateCompatibleDC(Handle) {
-    DcData data;
+    DeviceContext data;
     data.memory = true;
     Object* stock = Table().Find(Table().StockBitmap());
     AttachBitmap(data, Table().StockBitmap(), stock->bitmap.get());
@@ -146,7 +149,7 @@ Handle CreateCompatibleBitmap(Handle, double width, double height) { return Crea
 Handle CreateBufferBitmap(double width, double height) { return CreateBitmap(width, height, false); }
 
 bool DeleteDC(Handle hDC) {
-    DcData* dc = FindDc(hDC);
+    DeviceContext* dc = FindDc(hDC);
     if (!dc) return false;
     Unselect(dc->pen);
     Unselect(dc->brush);
@@ -155,8 +158,8 @@ bool DeleteDC(Handle hDC) {
 }
 
 bool BitBlt(Handle dst, double x, double y, double w, double h, Handle src, double srcX, double srcY) {
-    const DcData* to = FindDc(dst);
-    const DcData* from = FindDc(src);
+    const DeviceContext* to = FindDc(dst);
+    const DeviceContext* from = FindDc(src);
     if (!to || !from) return false;
     const std::int64_t dx = nInt(x), dy = nInt(y), sx = nInt(srcX), sy = nInt(srcY);
     const std::int64_t width = nInt(w), height = nInt(h);
@@ -197,14 +200,14 @@ int LiveObjects(GdiKind kind) { return Table().Live(kind); }
 // --- drawing -------------------------------------------------------------
 
 bool MoveTo(Handle hDC, double x, double y) {
-    DcData* dc = FindDc(hDC);
+    DeviceContext* dc = FindDc(hDC);
     if (!dc) return false;
     dc->position = {nInt(x), nInt(y)};
     return true;
 }
 
 bool LineTo(Handle hDC, double x, double y) {
-    DcData* dc = FindDc(hDC);
+    DeviceContext* dc = FindDc(hDC);
     if (!dc) return false;
     const Point end{nInt(x), nInt(y)};
     if (const Object* pen = Table().Find(dc->pen, GdiKind::Pen)) {
@@ -224,7 +227,7 @@ raster::Box BoxOf(const Rect& rect) {
 
 // FillRect through a clip of several pieces, or after the surface changed
 // size; out of line so that the common case needs no saved registers.
-[[gnu::noinline]] void FillBoxPieces(DcData& dc, const raster::Box& box, Colour colour) {
+[[gnu::noinline]] void FillBoxPieces(DeviceContext& dc, const raster::Box& box, Colour colour) {
     dc.TakeDrawBox();
     raster::FillBox(gdi::DrawTarget(dc), box, colour);
 }
@@ -236,7 +239,7 @@ raster::Box BoxOf(const Rect& rect) {
     Object* d = table.Find(hDC, GdiKind::DC);
     const Object* b = table.Find(brush, GdiKind::Brush);
     if (!d || !b || b->brush.hollow) return;
-    DcData& dc = *d->dc;
+    DeviceContext& dc = *d->dc;
     const Colour colour = b->brush.colour;
     const raster::Box* drawable = dc.DrawBox();
     if (!drawable) return FillBoxPieces(dc, box, colour);
@@ -260,7 +263,7 @@ void FillRectPixels(Handle hDC, std::int64_t left, std::int64_t top, std::int64_
 
 bool RoundRect(Handle hDC, double left, double top, double right, double bottom, double ellipseWidth,
                double ellipseHeight) {
-    const DcData* dc = FindDc(hDC);
+    const DeviceContext* dc = FindDc(hDC);
     if (!dc) return false;
     const Object* pen = Table().Find(dc->pen, GdiKind::Pen);
     const Object* brush = Table().Find(dc->brush, GdiKind::Brush);
@@ -273,7 +276,7 @@ bool RoundRect(Handle hDC, double left, double top, double right, double bottom,
 }
 
 Colour GetPixel(Handle hDC, double x, double y) {
-    const DcData* dc = FindDc(hDC);
+    const DeviceContext* dc = FindDc(hDC);
     if (!dc) return CLR_INVALID;
     const raster::Target t = gdi::DrawTarget(*dc);
     const std::int64_t px = nInt(x), py = nInt(y);
@@ -282,15 +285,27 @@ Colour GetPixel(Handle hDC, double x, double y) {
 }
 
 Point GetCurrentPosition(Handle hDC) {
-    const DcData* dc = FindDc(hDC);
+    const DeviceContext* dc = FindDc(hDC);
     return dc ? dc->position : Point{};
+}
+
+PixelRect GetClipBox(Handle hDC) {
+    const DeviceContext* dc = FindDc(hDC);
+    if (!dc) return {};
+    const raster::Box b = raster::ClipBounds(gdi::DrawTarget(*dc));
+    if (b.Empty()) return {};
+    auto clamp = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()));
+    };
+    return {clamp(b.left), clamp(b.top), clamp(b.right), clamp(b.bottom)};
 }
 
 // --- for the window layer ------------------------------------------------
 
 Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip) {
     if (!surface) return 0;
-    DcData data;
+    DeviceContext data;
     data.surface = surface;
     data.origin = origin;
     data.SetClip(clip);

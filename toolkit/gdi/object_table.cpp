@@ -1,4 +1,4 @@
-#include "gdi_objects.h"
+#include "toolkit/gdi/object_table.h"
 
 #include <utility>
 
@@ -22,15 +22,6 @@ Object MakeStockPen(Colour colour) {
 }
 
 }  // namespace
-
-void DcData::TakeDrawBox() {
-    drawBox = {};
-    drawSize = surface ? Point{surface->Width(), surface->Height()} : Point{};
-    if (clip.Rects().size() != 1) return;
-    const PixelRect r = clip.Rects().front().Intersect({0, 0, drawSize.x, drawSize.y});
-    drawBox = {std::int64_t{r.left} - origin.x, std::int64_t{r.top} - origin.y, std::int64_t{r.right} - origin.x,
-               std::int64_t{r.bottom} - origin.y};
-}
 
 constinit ObjectTable ObjectTable::table_;
 

@@ -1,4 +1,4 @@
-#include "raster_line.h"
+#include "toolkit/raster/line.h"
 
 #include <algorithm>
 

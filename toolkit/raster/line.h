@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "raster_target.h"
+#include "toolkit/raster/target.h"
 
 namespace kit::raster {
 

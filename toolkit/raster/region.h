@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "types.h"
+#include "toolkit/types.h"
 
 namespace kit {
 

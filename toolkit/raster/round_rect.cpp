@@ -1,4 +1,4 @@
-#include "raster_roundrect.h"
+#include "toolkit/raster/round_rect.h"
 
 #include <algorithm>
 #include <utility>

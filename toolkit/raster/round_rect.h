@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "raster_target.h"
+#include "toolkit/raster/target.h"
 
 namespace kit::raster {
 

@@ -1,4 +1,4 @@
-#include "surface.h"
+#include "toolkit/raster/surface.h"
 
 #include <algorithm>
 

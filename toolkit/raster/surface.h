@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "types.h"
+#include "toolkit/types.h"
 
 namespace kit {
 

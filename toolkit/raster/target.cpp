@@ -1,4 +1,4 @@
-#include "raster_target.h"
+#include "toolkit/raster/target.h"
 
 #include <optional>
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "region.h"
-#include "surface.h"
+#include "toolkit/raster/region.h"
+#include "toolkit/raster/surface.h"
 
 namespace kit::raster {
 

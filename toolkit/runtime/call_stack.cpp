@@ -1,4 +1,4 @@
-#include "call_stack.h"
+#include "toolkit/runtime/call_stack.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "error_handler.h"
+#include "toolkit/runtime/error_handler.h"
 
 #include <fcntl.h>
 #include <sys/utsname.h>
@@ -14,8 +14,9 @@
 #include <system_error>
 #include <utility>
 
-#include "call_stack.h"
-#include "platform.h"
+#include "toolkit/platform/null_platform.h"
+#include "toolkit/platform/platform.h"
+#include "toolkit/runtime/call_stack.h"
 
 namespace kit {
 
@@ -28,8 +29,10 @@ KitError::KitError(std::string description, std::string operation, bool canRetry
 
 namespace {
 
+NullPlatform gNoDialogs;
+
 struct HandlerState {
-    Platform* platform = nullptr;
+    Platform* platform = &gNoDialogs;
     std::string reportPath = "Error.log";
     ErrorHandler::ExitFunction exit = [](int code) { std::exit(code); };
     bool reporting = false;
@@ -130,14 +133,14 @@ std::string WriteReport(const std::string& path, const std::string& report, bool
 }  // namespace
 
 void ErrorHandler::Install(Platform* platform) {
-    State().platform = platform;
+    SetPlatform(platform);
     std::set_terminate([] {
         ErrorHandler::Handle(std::current_exception());
         std::_Exit(1);
     });
 }
 
-void ErrorHandler::SetPlatform(Platform* platform) { State().platform = platform; }
+void ErrorHandler::SetPlatform(Platform* platform) { State().platform = platform ? platform : &gNoDialogs; }
 void ErrorHandler::SetReportPath(const std::string& path) { State().reportPath = path; }
 std::string ErrorHandler::ReportPath() { return State().reportPath; }
 void ErrorHandler::SetExitFunction(ExitFunction exit) { State().exit = exit; }
@@ -154,7 +157,7 @@ ErrorOutcome ErrorHandler::Handle(std::exception_ptr error) {
     }
 
     // An error inside the dialog itself must not recurse into another one.
-    const bool canAsk = state.platform && state.platform->CanShowDialogs() && !state.reporting;
+    const bool canAsk = state.platform->CanShowDialogs() && !state.reporting;
     if (!canAsk) {
         std::cerr << "ramplet: " << facts.description;
         if (!facts.operation.empty()) std::cerr << " (" << facts.operation << ")";

@@ -33,7 +33,7 @@ enum class ErrorOutcome { Retry, Default };
 class ErrorHandler {
 public:
     // Makes the handler the one for every error of the process, including
-    // std::terminate.  The platform (may be null) shows the dialog.
+    // std::terminate.  The platform shows the dialog; with null, none is shown.
     static void Install(Platform* platform);
     static void SetPlatform(Platform* platform);
 

@@ -1,13 +1,11 @@
 // The message queue and its dispatch.  Posted messages come first; paint
 // requests are not queued but served, one per window, once the queue is
 // empty, which coalesces any number of invalidations into one WM_PAINT.
-#include <stdexcept>
-
-#include "call_stack.h"
-#include "error_handler.h"
-#include "gdi.h"
-#include "winconst.h"
-#include "window_system.h"
+#include "toolkit/gdi.h"
+#include "toolkit/runtime/call_stack.h"
+#include "toolkit/runtime/error_handler.h"
+#include "toolkit/winconst.h"
+#include "toolkit/window/window_system.h"
 
 namespace kit {
 
@@ -98,11 +96,8 @@ bool WindowSystem::PeekMessage(Msg& msg, bool remove) {
 }
 
 bool WindowSystem::GetMessage(Msg& msg) {
-    if (platform_) platform_->ProcessEvents(false);
-    while (!PeekMessage(msg, true)) {
-        if (!platform_) throw std::logic_error("the message loop has nothing to wait for");
-        platform_->ProcessEvents(true);
-    }
+    platform_->ProcessEvents(false);
+    while (!PeekMessage(msg, true)) platform_->ProcessEvents(true);
     return msg.message != WM_QUIT;
 }
 

@@ -2,9 +2,10 @@
 // handing the changed pixels to the platform.
 #include <algorithm>
 
-#include "gdi.h"
-#include "winconst.h"
-#include "window_system.h"
+#include "toolkit/gdi.h"
+#include "toolkit/gdi/window_layer.h"
+#include "toolkit/winconst.h"
+#include "toolkit/window/window_system.h"
 
 namespace kit {
 
@@ -98,7 +99,7 @@ Handle WindowSystem::GetDC(Handle hWnd) {
 void WindowSystem::PresentWindow(Handle hWnd) {
     const Handle top = TopLevelOf(hWnd);
     const Window* t = Find(top);
-    if (!platform_ || !t || !t->surface) return;
+    if (!t || !t->surface) return;
     const Region visible = VisibleRegion(hWnd);
     if (!visible.Empty()) platform_->Present(top, *t->surface, visible.Bounds());
 }

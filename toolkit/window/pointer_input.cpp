@@ -3,15 +3,14 @@
 // that leaves a window ends its messages there, the release included.
 #include <cstdlib>
 
-#include "winconst.h"
-#include "window_system.h"
+#include "toolkit/winconst.h"
+#include "toolkit/window/window_system.h"
 
 namespace kit {
 
 namespace {
 // Half the size of the rectangle within which two clicks make a double click.
 constexpr int kDoubleClickSlop = 2;
-constexpr std::uint32_t kFallbackDoubleClickMs = 500;
 }  // namespace
 
 Handle WindowSystem::ChildAt(Handle hWnd, int x, int y) const {
@@ -65,7 +64,7 @@ void WindowSystem::OnPointer(Handle topLevel, const PointerEvent& event) {
         return;
     }
 
-    const std::uint32_t limit = platform_ ? platform_->DoubleClickTimeMs() : kFallbackDoubleClickMs;
+    const std::uint32_t limit = platform_->DoubleClickTimeMs();
     const bool second = lastClick_.armed && lastClick_.hWnd == target && lastClick_.downMessage == down &&
                         event.timeMs >= lastClick_.timeMs && event.timeMs - lastClick_.timeMs <= limit &&
                         std::abs(event.x - lastClick_.where.x) <= kDoubleClickSlop &&

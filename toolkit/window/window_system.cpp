@@ -1,9 +1,9 @@
 // The window tree: classes, creation, destruction, visibility, geometry.
-#include "window_system.h"
+#include "toolkit/window/window_system.h"
 
 #include <algorithm>
 
-#include "winconst.h"
+#include "toolkit/winconst.h"
 
 namespace kit {
 
@@ -34,8 +34,8 @@ void WindowSystem::Reset() {
 }
 
 void WindowSystem::SetPlatform(Platform* platform) {
-    platform_ = platform;
-    if (platform_) platform_->SetSink(this);
+    platform_ = platform ? platform : &nullPlatform_;
+    platform_->SetSink(this);
 }
 
 bool WindowSystem::RegisterClass(const WindowClass& wc) {
@@ -103,17 +103,10 @@ Handle WindowSystem::CreateWindow(const std::string& className, const std::strin
         request.sizable = style & WS_THICKFRAME;
         request.minimizeBox = request.hasCaption && (style & WS_MINIMIZEBOX);
         request.maximizeBox = request.hasCaption && (style & WS_MAXIMIZEBOX);
-        std::optional<PixelRect> client;
-        if (platform_) {
-            client = platform_->CreateTopLevel(w->hWnd, request);
-            if (!client) {
-                lastError_ = platform_->LastErrorText();
-                return 0;
-            }
-        } else {
-            // No native windows at all: keep the frame a Win32 window would have.
-            client = PixelRect{0, 0, std::max(request.outerWidth - kDefaultFrame.left - kDefaultFrame.right, 0),
-                               std::max(request.outerHeight - kDefaultFrame.top - kDefaultFrame.bottom, 0)};
+        const std::optional<PixelRect> client = platform_->CreateTopLevel(w->hWnd, request);
+        if (!client) {
+            lastError_ = platform_->LastErrorText();
+            return 0;
         }
         w->rect = {0, 0, client->Width(), client->Height()};
         w->surface = std::make_unique<Surface>(w->rect.Width(), w->rect.Height());
@@ -165,7 +158,7 @@ bool WindowSystem::DestroyWindow(Handle hWnd) {
         if (lastClick_.hWnd == d) lastClick_ = {};
         windows_.erase(d);
     }
-    if (topLevel && platform_) platform_->DestroyTopLevel(hWnd);
+    if (topLevel) platform_->DestroyTopLevel(hWnd);
     return true;
 }
 
@@ -176,7 +169,7 @@ bool WindowSystem::ShowWindow(Handle hWnd, int showCommand) {
     if (!w) return false;
     const bool wasVisible = w->visible;
     w->visible = showCommand != SW_HIDE;
-    if (w->parent == 0 && platform_) platform_->ShowTopLevel(hWnd, showCommand);
+    if (w->parent == 0) platform_->ShowTopLevel(hWnd, showCommand);
     if (w->visible && !wasVisible) InvalidateTree(hWnd, true);
     return wasVisible;
 }

@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform.h"
-#include "region.h"
-#include "surface.h"
-#include "types.h"
+#include "toolkit/platform/null_platform.h"
+#include "toolkit/platform/platform.h"
+#include "toolkit/raster/region.h"
+#include "toolkit/raster/surface.h"
+#include "toolkit/types.h"
 
 namespace kit {
 
@@ -56,8 +57,9 @@ public:
 
     // Forgets every window, class and message; tests start from here.
     void Reset();
+    // Null puts the window system back on the null platform.
     void SetPlatform(Platform* platform);
-    Platform* GetPlatform() const { return platform_; }
+    Platform& GetPlatform() const { return *platform_; }
 
     // Classes.
     bool RegisterClass(const WindowClass& wc);
@@ -156,7 +158,8 @@ private:
     void DeliverPointer(Handle target, std::uint32_t message, Point client, std::int64_t keyFlags);
     void PointerMovedTo(Handle target);
 
-    Platform* platform_ = nullptr;
+    NullPlatform nullPlatform_;
+    Platform* platform_ = &nullPlatform_;
     std::vector<std::unique_ptr<WindowClass>> classes_;
     std::map<Handle, std::unique_ptr<Window>> windows_;
     Handle nextHandle_ = 0x10000;

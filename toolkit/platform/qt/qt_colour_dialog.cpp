@@ -1,10 +1,10 @@
-#include "toolkit/qt/qt_colour_dialog.h"
+#include "toolkit/platform/qt/qt_colour_dialog.h"
 
 #include <QAbstractEventDispatcher>
 #include <QColorDialog>
 #include <QPointer>
 
-#include "toolkit/qt/qt_colour.h"
+#include "toolkit/platform/qt/qt_colour.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "toolkit/qt/qt_display_probe.h"
+#include "toolkit/platform/qt/qt_display_probe.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>

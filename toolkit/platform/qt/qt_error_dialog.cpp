@@ -1,4 +1,4 @@
-#include "toolkit/qt/qt_error_dialog.h"
+#include "toolkit/platform/qt/qt_error_dialog.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "toolkit/qt/qt_platform.h"
+#include "toolkit/platform/qt/qt_platform.h"
 
 #include <cstdlib>
 
@@ -10,11 +10,11 @@
 #include <QStyleHints>
 #include <QUrl>
 
-#include "toolkit/qt/qt_colour.h"
-#include "toolkit/qt/qt_colour_dialog.h"
-#include "toolkit/qt/qt_display_probe.h"
-#include "toolkit/qt/qt_error_dialog.h"
-#include "toolkit/qt/qt_top_level_window.h"
+#include "toolkit/platform/qt/qt_colour.h"
+#include "toolkit/platform/qt/qt_colour_dialog.h"
+#include "toolkit/platform/qt/qt_display_probe.h"
+#include "toolkit/platform/qt/qt_error_dialog.h"
+#include "toolkit/platform/qt/qt_top_level_window.h"
 
 namespace kit {
 

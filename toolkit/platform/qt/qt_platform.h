@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/platform.h"
+#include "toolkit/platform/platform.h"
 
 class QApplication;
 

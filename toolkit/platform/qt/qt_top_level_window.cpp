@@ -1,4 +1,4 @@
-#include "toolkit/qt/qt_top_level_window.h"
+#include "toolkit/platform/qt/qt_top_level_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "toolkit/qt/qt_colour.h"
-#include "toolkit/qt/qt_platform.h"
+#include "toolkit/platform/qt/qt_colour.h"
+#include "toolkit/platform/qt/qt_platform.h"
 #include "toolkit/winconst.h"
 
 namespace kit {

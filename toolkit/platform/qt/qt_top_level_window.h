@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "toolkit/platform.h"
+#include "toolkit/platform/platform.h"
 
 namespace kit {
 
