@@ -38,8 +38,7 @@ bool LineTo(Handle hDC, double x, double y);
 void FillRect(Handle hDC, const Rect& rect, Handle brush);
 // FillRect for edges that are already whole pixels, with nothing to
 // truncate: the gradient fills one such box per pixel step.
-void FillRectPixels(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                    Handle brush);
+void FillBox(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Handle brush);
 // Outline with the selected pen, inside with the selected brush; columns
 // left..right-1 and rows top..bottom-1.
 bool RoundRect(Handle hDC, double left, double top, double right, double bottom,

@@ -146,7 +146,7 @@ Handle CreateBitmap(double width, double height, bool cleared) {
 
 Handle CreateCompatibleBitmap(Handle, double width, double height) { return CreateBitmap(width, height, true); }
 
-Handle CreateBufferBitmap(double width, double height) { return CreateBitmap(width, height, false); }
+Handle CreateUninitialisedBitmap(double width, double height) { return CreateBitmap(width, height, false); }
 
 bool DeleteDC(Handle hDC) {
     DeviceContext* dc = FindDc(hDC);
@@ -158,13 +158,14 @@ bool DeleteDC(Handle hDC) {
 }
 
 bool BitBlt(Handle dst, double x, double y, double w, double h, Handle src, double srcX, double srcY) {
-    const DeviceContext* to = FindDc(dst);
+    DeviceContext* to = FindDc(dst);
     const DeviceContext* from = FindDc(src);
     if (!to || !from) return false;
     const std::int64_t dx = nInt(x), dy = nInt(y), sx = nInt(srcX), sy = nInt(srcY);
     const std::int64_t width = nInt(w), height = nInt(h);
     if (width <= 0 || height <= 0) return true;
     if (!to->surface || !from->surface) return true;
+    to->drawn = true;
 
     const raster::Target target = gdi::DrawTarget(*to);
     const raster::Target source = gdi::DrawTarget(*from);
@@ -212,6 +213,7 @@ bool LineTo(Handle hDC, double x, double y) {
     const Point end{nInt(x), nInt(y)};
     if (const Object* pen = Table().Find(dc->pen, GdiKind::Pen)) {
         // Every pen style draws solid.
+        dc->drawn = true;
         raster::DrawLine(gdi::DrawTarget(*dc), dc->position.x, dc->position.y, end.x, end.y, pen->pen.width,
                          pen->pen.colour);
     }
@@ -240,6 +242,7 @@ raster::Box BoxOf(const Rect& rect) {
     const Object* b = table.Find(brush, GdiKind::Brush);
     if (!d || !b || b->brush.hollow) return;
     DeviceContext& dc = *d->dc;
+    dc.drawn = true;
     const Colour colour = b->brush.colour;
     const raster::Box* drawable = dc.DrawBox();
     if (!drawable) return FillBoxPieces(dc, box, colour);
@@ -256,18 +259,18 @@ raster::Box BoxOf(const Rect& rect) {
 
 void FillRect(Handle hDC, const Rect& rect, Handle brush) { FillBoxWithBrush(hDC, BoxOf(rect), brush); }
 
-void FillRectPixels(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                    Handle brush) {
+void FillBox(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Handle brush) {
     FillBoxWithBrush(hDC, {left, top, right, bottom}, brush);
 }
 
 bool RoundRect(Handle hDC, double left, double top, double right, double bottom, double ellipseWidth,
                double ellipseHeight) {
-    const DeviceContext* dc = FindDc(hDC);
+    DeviceContext* dc = FindDc(hDC);
     if (!dc) return false;
     const Object* pen = Table().Find(dc->pen, GdiKind::Pen);
     const Object* brush = Table().Find(dc->brush, GdiKind::Brush);
     if (!pen || !brush) return false;
+    dc->drawn = true;
     std::optional<Colour> fill;
     if (!brush->brush.hollow) fill = brush->brush.colour;
     raster::DrawRoundRect(gdi::DrawTarget(*dc), nInt(left), nInt(top), nInt(right), nInt(bottom), nInt(ellipseWidth),
@@ -310,6 +313,11 @@ Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip) {
     data.origin = origin;
     data.SetClip(clip);
     return CreateDc(std::move(data));
+}
+
+bool HasDrawn(Handle hDC) {
+    const DeviceContext* dc = FindDc(hDC);
+    return dc && dc->drawn;
 }
 
 const Surface* BitmapSurface(Handle bitmap) {
