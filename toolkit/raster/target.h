@@ -64,23 +64,30 @@ bool Visible(const Target& t, std::int64_t x, std::int64_t y);
 // Fills a box, clipped.
 void FillBox(const Target& t, const Box& box, Colour c);
 
-// Fills `rows` rows of `width` pixels from `row` down; the caller has
-// clipped them.
-void FillRows(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t width, std::ptrdiff_t rows, Colour c);
+// Fills n pixels from p.
+void FillRun(Colour* p, std::size_t n, Colour c);
 
-// Fills `rows` rows of two pixels from `row` down.  A gradient fills one
-// two-column box per pixel column, so both pixels of a row go in one 64-bit
-// store, four rows a turn.
-inline void FillColumnPair(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t rows, Colour c) {
-    const std::uint64_t pair = c | (std::uint64_t{c} << 32);
-    const auto put = [pair](Colour* at) { std::memcpy(at, &pair, sizeof pair); };
-    for (; rows >= 4; rows -= 4, row += 4 * stride) {
-        put(row);
-        put(row + stride);
-        put(row + 2 * stride);
-        put(row + 3 * stride);
+// Fills `rows` rows of `width` pixels, `stride` pixels apart, from `row`
+// down; the caller has clipped them.
+inline void FillRows(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t width, std::ptrdiff_t rows, Colour c) {
+    if (width == 2) {
+        // Rows two pixels wide: one 64-bit store per row, four rows a turn.
+        const std::uint64_t pair = c | (std::uint64_t{c} << 32);
+        const auto put = [pair](Colour* at) { std::memcpy(at, &pair, sizeof pair); };
+        for (; rows >= 4; rows -= 4, row += 4 * stride) {
+            put(row);
+            put(row + stride);
+            put(row + 2 * stride);
+            put(row + 3 * stride);
+        }
+        for (; rows > 0; --rows, row += stride) put(row);
+    } else if (width == 1) {
+        for (; rows > 0; --rows, row += stride) *row = c;
+    } else if (width == stride) {
+        FillRun(row, static_cast<std::size_t>(rows * stride), c);  // whole rows lie end to end
+    } else {
+        for (; rows > 0; --rows, row += stride) FillRun(row, static_cast<std::size_t>(width), c);
     }
-    for (; rows > 0; --rows, row += stride) put(row);
 }
 
 }  // namespace kit::raster
