@@ -126,11 +126,13 @@ void SwapBitmap(Canvas& c, Bytes& in) {
 }
 
 // Resizes the sentinel canvas under the live window DC, as a window's
-// surface is resized while a DC of it is held; drawing must follow the new
-// bounds.  New pixels are sentinels too.
+// surface is resized while a DC of it is held, and says so as the window
+// layer does; drawing must follow the new bounds.  New pixels are sentinels
+// too.
 void ResizeCanvas(Canvas& c, Bytes& in) {
     c.sentinel.Resize(static_cast<int>(in.Range(0, c.width + 3 * kBorder)),
                       static_cast<int>(in.Range(0, c.height + 3 * kBorder)), kSentinel);
+    kit::SurfaceResized(c.sentinel);
 }
 
 draw::SegmentArray Segments(Bytes& in) {
