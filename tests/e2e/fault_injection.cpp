@@ -1,11 +1,11 @@
-#include "fault_injection.h"
+#include "tests/e2e/fault_injection.h"
 
 #include <vector>
 
-#include "toolkit/platform.h"
-#include "toolkit/surface.h"
+#include "toolkit/platform/platform.h"
+#include "toolkit/raster/surface.h"
 #include "toolkit/winconst.h"
-#include "toolkit/window_system.h"
+#include "toolkit/window/window_system.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ public:
         kit_.OnClientResized(topLevel, width, height);
     }
     void OnExposed(kit::Handle topLevel) override {
-        if (const kit::Surface* shown = kit::Kit().GetSurface(topLevel)) {
+        if (const kit::Surface* shown = kit::TheWindowSystem().GetSurface(topLevel)) {
             const kit::Surface sentinel(shown->Width(), shown->Height(), kSentinel);
             platform_.Present(topLevel, sentinel, sentinel.Bounds());
         }
@@ -52,11 +52,12 @@ public:
 private:
     // Queued, so that the error comes out of the ordinary dispatch.
     void PostFault(kit::Handle topLevel) {
-        if (!kit::Kit().IsWindow(probeWindow_)) {
-            kit::Kit().RegisterClass({.name = kProbeClass});
-            probeWindow_ = kit::Kit().CreateWindow(kProbeClass, "", kit::WS_CHILD, 0, 0, 0, 0, topLevel, 0, &probe_);
+        if (!kit::TheWindowSystem().IsWindow(probeWindow_)) {
+            kit::TheWindowSystem().RegisterClass({.name = kProbeClass});
+            probeWindow_ =
+                kit::TheWindowSystem().CreateWindow(kProbeClass, "", kit::WS_CHILD, 0, 0, 0, 0, topLevel, 0, &probe_);
         }
-        kit::Kit().PostMessage(probeWindow_, kFaultMessage, 0, 0);
+        kit::TheWindowSystem().PostMessage(probeWindow_, kFaultMessage, 0, 0);
     }
 
     kit::Platform& platform_;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "toolkit/surface.h"
+#include "toolkit/raster/surface.h"
 
 namespace e2e {
 

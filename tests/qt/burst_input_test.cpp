@@ -9,7 +9,7 @@
 
 #include "qt_test_support.h"
 #include "support/probe_control.h"
-#include "toolkit/qt/qt_top_level_window.h"
+#include "toolkit/platform/qt/qt_top_level_window.h"
 #include "toolkit/window.h"
 #include "toolkit/winconst.h"
 
@@ -26,19 +26,19 @@ struct Step {
 };
 
 TEST(BurstInput, EveryMovePressAndReleaseArrivesAtItsOwnPositionInOrder) {
-    Kit().Reset();
+    TheWindowSystem().Reset();
     TWindow::ForgetRegistrations();
     TWindow::SetWndDefault(nullptr);
     QtPlatform& platform = qt_test::SharedPlatform();
-    Kit().SetPlatform(&platform);
+    TheWindowSystem().SetPlatform(&platform);
     auto main = TWindow::New({.cCaption = "Ramplet test"});
     auto probe = TProbe::New(main.get(), 10, 10, 400, 70);
-    Kit().ShowWindow(main->hWnd, SW_SHOWNORMAL);
+    TheWindowSystem().ShowWindow(main->hWnd, SW_SHOWNORMAL);
     QWidget* widget = platform.WindowFor(main->hWnd);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
     const auto dispatch = [] {
         Msg msg;
-        while (Kit().PeekMessage(msg, true) && msg.message != WM_QUIT) Kit().DispatchMessage(msg);
+        while (TheWindowSystem().PeekMessage(msg, true) && msg.message != WM_QUIT) TheWindowSystem().DispatchMessage(msg);
     };
     platform.ProcessEvents(false);
     dispatch();
@@ -84,8 +84,8 @@ TEST(BurstInput, EveryMovePressAndReleaseArrivesAtItsOwnPositionInOrder) {
     probe.reset();
     main.reset();
     platform.ProcessEvents(false);
-    Kit().SetPlatform(nullptr);
-    Kit().Reset();
+    TheWindowSystem().SetPlatform(nullptr);
+    TheWindowSystem().Reset();
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(ServicesWithKit, PointerShapesShowAtOnceAndArrowReturnsThePrevious) {
 
 TEST_F(ServicesWithKit, ColourDialogStartsFromGreysAndTellsAChoiceFromACancel) {
     auto w = TWindow::New();
-    Kit().ShowWindow(w->hWnd, 1);
+    TheWindowSystem().ShowWindow(w->hWnd, 1);
     platform.colourAnswers = {0x0000FF, std::nullopt, 0x123456};
     Colour chosen = 0x123456;
     EXPECT_TRUE(ChooseColor(chosen));
