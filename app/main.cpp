@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "toolkit/call_stack.h"
-#include "toolkit/error_handler.h"
-#include "toolkit/qt/qt_platform.h"
-#include "toolkit/window_system.h"
+#include "toolkit/platform/qt/qt_platform.h"
+#include "toolkit/runtime/call_stack.h"
+#include "toolkit/runtime/error_handler.h"
+#include "toolkit/window/window_system.h"
 #ifdef RAMPLET_FAULT_INJECTION
 #include "tests/e2e/fault_injection.h"
 #endif

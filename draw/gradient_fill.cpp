@@ -6,7 +6,6 @@
 
 #include "toolkit/arith.h"
 #include "toolkit/gdi.h"
-#include "toolkit/gdi_clipbox.h"
 
 namespace draw {
 namespace {

@@ -1,7 +1,7 @@
-#include "services.h"
+#include "toolkit/services.h"
 
-#include "arith.h"
-#include "window_system.h"
+#include "toolkit/arith.h"
+#include "toolkit/window/window_system.h"
 
 namespace kit {
 
@@ -35,13 +35,13 @@ int nHiWord(std::int64_t value) {
 
 void CursorHand() {
     Cursor() = CURSOR_HAND;
-    if (Platform* p = Kit().GetPlatform()) p->SetCursor(CursorShape::Hand);
+    Kit().GetPlatform().SetCursor(CursorShape::Hand);
 }
 
 Handle CursorArrow() {
     const Handle previous = Cursor();
     Cursor() = CURSOR_ARROW;
-    if (Platform* p = Kit().GetPlatform()) p->SetCursor(CursorShape::Arrow);
+    Kit().GetPlatform().SetCursor(CursorShape::Arrow);
     return previous;
 }
 
@@ -52,7 +52,7 @@ bool TrackMouseEvent(Handle hWnd, double flags) {
 }
 
 void MsgBeep() {
-    if (Platform* p = Kit().GetPlatform()) p->Beep();
+    Kit().GetPlatform().Beep();
 }
 
 std::array<Colour, 16> ChooseColorCustomGreys() {
@@ -62,9 +62,7 @@ std::array<Colour, 16> ChooseColorCustomGreys() {
 }
 
 Colour ChooseColor(Colour initial) {
-    Platform* p = Kit().GetPlatform();
-    if (!p) return initial;
-    const auto chosen = p->ChooseColour(Kit().ActiveWindow(), initial, ChooseColorCustomGreys());
+    const auto chosen = Kit().GetPlatform().ChooseColour(Kit().ActiveWindow(), initial, ChooseColorCustomGreys());
     return chosen ? *chosen : initial;
 }
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "types.h"
+#include "toolkit/types.h"
 
 namespace kit {
 

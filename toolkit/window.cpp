@@ -1,12 +1,13 @@
-#include "window.h"
+#include "toolkit/window.h"
 
 #include <algorithm>
 
-#include "arith.h"
-#include "error_handler.h"
-#include "gdi.h"
-#include "services.h"
-#include "winconst.h"
+#include "toolkit/arith.h"
+#include "toolkit/gdi.h"
+#include "toolkit/gdi/window_layer.h"
+#include "toolkit/runtime/error_handler.h"
+#include "toolkit/services.h"
+#include "toolkit/winconst.h"
 
 namespace kit {
 
@@ -17,11 +18,6 @@ TWindow* gWndDefault = nullptr;
 TWindow* gWndApp = nullptr;
 bool gLoopRunning = false;
 std::vector<bool*> gRegisteredFlags;
-
-Colour SystemColourOr(SystemColour which, Colour fallback) {
-    Platform* p = Kit().GetPlatform();
-    return p ? p->GetSystemColour(which) : fallback;
-}
 
 int ShowCommand(const std::optional<std::string>& cShow) {
     if (!cShow || *cShow == "NORMAL") return SW_SHOWNORMAL;
@@ -69,8 +65,8 @@ std::unique_ptr<TWindow> TWindow::New(const WindowOptions& o) {
 
     w->Register();
     w->Create();
-    w->nClrText = o.nClrFore.value_or(SystemColourOr(SystemColour::WindowText, 0x000000));
-    w->nClrPane = o.nClrBack.value_or(SystemColourOr(SystemColour::Window, 0xFFFFFF));
+    w->nClrText = o.nClrFore.value_or(Kit().GetPlatform().GetSystemColour(SystemColour::WindowText));
+    w->nClrPane = o.nClrBack.value_or(Kit().GetPlatform().GetSystemColour(SystemColour::Window));
     if (!w->oBrush) w->oBrush = std::make_shared<TBrush>(w->nClrPane);
     gWndDefault = w.get();
     return w;

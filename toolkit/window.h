@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "brush.h"
-#include "types.h"
-#include "window_system.h"
+#include "toolkit/brush.h"
+#include "toolkit/types.h"
+#include "toolkit/window/window_system.h"
 
 namespace kit {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "toolkit/platform.h"
+#include "toolkit/platform/platform.h"
 #include "toolkit/winconst.h"
-#include "toolkit/window_system.h"
+#include "toolkit/window/window_system.h"
 
 namespace {
 

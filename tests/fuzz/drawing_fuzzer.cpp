@@ -22,8 +22,9 @@
 #include "support/reference_raster.h"
 #include "toolkit/arith.h"
 #include "toolkit/gdi.h"
-#include "toolkit/region.h"
-#include "toolkit/surface.h"
+#include "toolkit/gdi/window_layer.h"
+#include "toolkit/raster/region.h"
+#include "toolkit/raster/surface.h"
 #include "toolkit/winconst.h"
 
 namespace {

@@ -25,10 +25,10 @@
 #include "ramp/ramplet.h"
 #include "support/test_platform.h"
 #include "toolkit/arith.h"
-#include "toolkit/error_handler.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/services.h"
-#include "toolkit/window.h"
 #include "toolkit/winconst.h"
+#include "toolkit/window.h"
 
 namespace {
 

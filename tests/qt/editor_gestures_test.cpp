@@ -9,11 +9,11 @@
 
 #include "qt_test_support.h"
 #include "ramp/ramplet.h"
-#include "toolkit/qt/qt_colour_dialog.h"
-#include "toolkit/qt/qt_top_level_window.h"
+#include "toolkit/platform/qt/qt_colour_dialog.h"
+#include "toolkit/platform/qt/qt_top_level_window.h"
 #include "toolkit/services.h"
-#include "toolkit/window.h"
 #include "toolkit/winconst.h"
+#include "toolkit/window.h"
 
 using namespace kit;
 

@@ -11,8 +11,8 @@
 
 #include "editor_rig.h"
 #include "toolkit/services.h"
-#include "toolkit/window_system.h"
 #include "toolkit/winconst.h"
+#include "toolkit/window/window_system.h"
 
 using namespace kit;
 

@@ -4,8 +4,8 @@
 
 #include "fuzz/editor_invariants.h"
 #include "toolkit/arith.h"
-#include "toolkit/error_handler.h"
 #include "toolkit/gdi.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/winconst.h"
 
 using namespace kit;

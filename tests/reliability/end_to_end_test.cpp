@@ -20,13 +20,13 @@
 #include "app/main_window.h"
 #include "fuzz/editor_invariants.h"
 #include "ramp/ramplet.h"
-#include "toolkit/call_stack.h"
-#include "toolkit/error_handler.h"
-#include "toolkit/qt/qt_platform.h"
-#include "toolkit/qt/qt_top_level_window.h"
+#include "toolkit/platform/qt/qt_platform.h"
+#include "toolkit/platform/qt/qt_top_level_window.h"
+#include "toolkit/runtime/call_stack.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/services.h"
 #include "toolkit/window.h"
-#include "toolkit/window_system.h"
+#include "toolkit/window/window_system.h"
 
 namespace {
 

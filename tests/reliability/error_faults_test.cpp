@@ -17,8 +17,8 @@
 #include <sstream>
 
 #include "editor_rig.h"
-#include "toolkit/call_stack.h"
-#include "toolkit/error_handler.h"
+#include "toolkit/runtime/call_stack.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/winconst.h"
 
 using namespace kit;

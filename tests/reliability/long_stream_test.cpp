@@ -7,9 +7,9 @@
 #include <cstddef>
 
 #include "editor_rig.h"
-#include "toolkit/call_stack.h"
-#include "toolkit/window_system.h"
+#include "toolkit/runtime/call_stack.h"
 #include "toolkit/winconst.h"
+#include "toolkit/window/window_system.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define RAMPLET_ASAN 1

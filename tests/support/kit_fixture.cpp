@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "toolkit/error_handler.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/window.h"
 
 void KitFixture::SetUp() {

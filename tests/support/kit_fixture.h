@@ -5,7 +5,8 @@
 
 #include "support/test_platform.h"
 #include "toolkit/gdi.h"
-#include "toolkit/window_system.h"
+#include "toolkit/gdi/window_layer.h"
+#include "toolkit/window/window_system.h"
 
 class KitFixture : public ::testing::Test {
 protected:

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "toolkit/region.h"
-#include "toolkit/surface.h"
+#include "toolkit/raster/region.h"
+#include "toolkit/raster/surface.h"
 #include "toolkit/types.h"
 
 namespace kit::reference {

@@ -10,10 +10,10 @@
 
 #include "support/kit_fixture.h"
 #include "support/probe_control.h"
-#include "toolkit/call_stack.h"
-#include "toolkit/error_handler.h"
-#include "toolkit/window.h"
+#include "toolkit/runtime/call_stack.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/winconst.h"
+#include "toolkit/window.h"
 
 using namespace kit;
 

@@ -15,6 +15,7 @@
 
 #include "support/reference_raster.h"
 #include "toolkit/gdi.h"
+#include "toolkit/gdi/window_layer.h"
 #include "toolkit/winconst.h"
 
 namespace kit {
