@@ -10,6 +10,7 @@
 #endif
 
 #include "toolkit/arith.h"
+#include "toolkit/winconst.h"
 #include "toolkit/gdi/device_context.h"
 #include "toolkit/gdi/object_table.h"
 #include "toolkit/gdi/window_layer.h"
@@ -211,7 +212,7 @@ bool LineTo(Handle hDC, double x, double y) {
     if (!dc) return false;
     const Point end{nInt(x), nInt(y)};
     if (const Object* pen = Table().Find(dc->pen, GdiKind::Pen)) {
-        // Every pen style draws solid.
+        // Every pen style draws solid; the inside-frame one matters to rounded rectangles only.
         raster::DrawLine(gdi::DrawTarget(*dc), dc->position.x, dc->position.y, end.x, end.y, pen->pen.width,
                          pen->pen.colour);
     }
@@ -234,7 +235,11 @@ raster::Box BoxOf(const Rect& rect) {
 
 // Both FillRect entries, inlined into each so that the box stays in
 // registers.
-[[gnu::always_inline]] inline void FillBoxWithBrush(Handle hDC, const raster::Box& box, Handle brush) {
+[[gnu::always_inline]] inline void FillBoxWithBrush(Handle hDC, raster::Box box, Handle brush) {
+    // Edges given the wrong way round fill the run between them moved on by
+    // one: columns right + 1 .. left, and rows alike.
+    if (box.right < box.left) box = {box.right + 1, box.top, box.left + 1, box.bottom};
+    if (box.bottom < box.top) box = {box.left, box.bottom + 1, box.right, box.top + 1};
     ObjectTable& table = Table();
     Object* d = table.Find(hDC, GdiKind::DC);
     const Object* b = table.Find(brush, GdiKind::Brush);
@@ -271,7 +276,7 @@ bool RoundRect(Handle hDC, double left, double top, double right, double bottom,
     std::optional<Colour> fill;
     if (!brush->brush.hollow) fill = brush->brush.colour;
     raster::DrawRoundRect(gdi::DrawTarget(*dc), nInt(left), nInt(top), nInt(right), nInt(bottom), nInt(ellipseWidth),
-                          nInt(ellipseHeight), pen->pen.width, pen->pen.colour, fill);
+                          nInt(ellipseHeight), pen->pen.width, pen->pen.style == PS_INSIDEFRAME, pen->pen.colour, fill);
     return true;
 }
 

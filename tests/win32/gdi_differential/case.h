@@ -48,6 +48,9 @@ struct Outcome {
 
 Outcome DrawWithKit(const Case& c);
 Outcome DrawWithGdi(const Case& c);
+// Leaves other leftovers in the heap, so that a GDI result that depends on
+// memory GDI never wrote differs from one run to the next.
+void ScribbleOnTheHeap();
 
 std::vector<Case> TableCases();
 std::vector<Case> RandomCases(std::uint64_t seed, int count);

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace gdi_diff {
 namespace {
 
@@ -11,6 +13,16 @@ namespace {
 std::uint32_t Swapped(std::uint32_t v) { return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF); }
 
 }  // namespace
+
+void ScribbleOnTheHeap() {
+    // GDI's regions of every small size, made and deleted, so that the next
+    // region GDI makes for itself finds other leftovers in its memory.
+    static int shift = 0;
+    shift = (shift + 97) % 1000;
+    std::vector<HRGN> regions;
+    for (int h = 3; h <= 120; ++h) regions.push_back(CreateEllipticRgn(shift, shift, shift + h, shift + h));
+    for (HRGN r : regions) DeleteObject(r);
+}
 
 Outcome DrawWithGdi(const Case& c) {
     Outcome out;

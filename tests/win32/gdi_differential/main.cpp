@@ -1,7 +1,9 @@
 // The kit's rasteriser against real GDI: every case is drawn by the kit into
 // a kit bitmap and by GDI into a DIB section, and every pixel (and every
-// GetPixel answer) must agree.  GDI draws each case twice; a case whose two
-// runs differ is left out, as GDI itself is unsure of it.
+// GetPixel answer) must agree.  GDI draws each case twice, with other
+// leftovers in its memory the second time; a case whose two runs differ is
+// left out, as GDI itself is unsure of it (for some tall, narrow corner
+// ellipses with a solid brush it reads region rows it never wrote).
 //
 //   gdi_differential [--seed=N] [--random=N] [--all]
 //
@@ -52,6 +54,20 @@ void PrintPictures(const Case& c, const Outcome& kit, const Outcome& gdi) {
     }
 }
 
+// Windows answers GetPixel outside the clip region with CLR_INVALID, as the
+// kit does; Wine reads the pixel anyway.  Those answers are taken as
+// Windows gives them.
+void AsWindowsAnswers(const Case& c, Outcome& gdi) {
+    if (c.op != Case::Pixel || c.clip.empty()) return;
+    const int probes[2][2] = {{c.a, c.b}, {c.c, c.d}};
+    for (std::size_t i = 0; i < gdi.probes.size() && i < 2; ++i) {
+        const int x = probes[i][0], y = probes[i][1];
+        bool inside = false;
+        for (const Box& b : c.clip) inside = inside || (x >= b.left && x < b.right && y >= b.top && y < b.bottom);
+        if (!inside) gdi.probes[i] = 0xFFFFFFFF;
+    }
+}
+
 struct Tally {
     int cases = 0, unstable = 0, failed = 0;
 };
@@ -82,11 +98,13 @@ int main(int argc, char** argv) {
         for (const Case& c : cases) {
             Tally& group = groups[c.group];
             ++total.cases, ++group.cases;
-            const Outcome gdi = DrawWithGdi(c);
+            Outcome gdi = DrawWithGdi(c);
+            ScribbleOnTheHeap();
             if (!(DrawWithGdi(c) == gdi)) {
                 ++total.unstable, ++group.unstable;
                 continue;
             }
+            AsWindowsAnswers(c, gdi);
             const Outcome kit = DrawWithKit(c);
             if (kit == gdi) continue;
             ++total.failed, ++group.failed;
