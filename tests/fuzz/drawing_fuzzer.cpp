@@ -11,6 +11,7 @@
 // Lines, fills, rounded rectangles, block copies and pixel reads of ordinary
 // size on the clipped DC are also drawn by the per-pixel reference
 // rasteriser, whose canvas must then equal the kit's.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -242,7 +243,10 @@ bool Draw(Handle dc, std::uint8_t op, Bytes& in, const Canvas& c, kit::reference
             kit::SelectObject(dc, oldPen);
             kit::DeleteObject(pen);
             for (Handle b : created) kit::DeleteObject(b);
-            drawn = ref && brush.known && nInt(penWidth) <= 16 && Ordinary({l, t, r, b, ew, eh});
+            // Corner ellipses are walked pixel by pixel, so only small ones.
+            const auto corner = [](std::int64_t e, std::int64_t size) { return std::min(e < 0 ? -e : e, size < 0 ? -size : size); };
+            drawn = ref && brush.known && nInt(penWidth) <= 16 && Ordinary({l, t, r, b, ew, eh}) &&
+                    corner(ew, r - l) <= 64 && corner(eh, b - t) <= 64;
             // No brush handle leaves the DC's own brush selected.
             const std::optional<kit::Colour> fill = brush.handle ? brush.fill : std::optional<kit::Colour>(0x654321);
             if (drawn)

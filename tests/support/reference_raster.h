@@ -32,17 +32,34 @@ struct Canvas {
 // inside-frame one draws as the solid pen.
 inline constexpr int kInsideFrame = 6;
 
+struct Point64 {
+    std::int64_t x, y;
+};
+
 // Whether device pixel (x, y) is one of the line's pixels: n = max(|dx|,
 // |dy|) pixels i = 0 .. n-1 stepping by one along the major axis, the minor
 // coordinate rounded to the nearest pixel with halves to the smaller one.
 bool OnThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, std::int64_t x,
                 std::int64_t y);
 
+// Whether device pixel (x, y) is covered by a pen `width` (2 or more) wide
+// along the segment from p to q: the band across it (without its ends), or
+// by the round dot on p.
+bool InBand(Point64 p, Point64 q, std::int64_t width, std::int64_t x, std::int64_t y);
+bool InDot(Point64 p, std::int64_t width, std::int64_t x, std::int64_t y);
+
+// Whether (x, y) lies in GDI's rounded-rectangle region of the box
+// left..right-1 by top..bottom-1 with corner ellipse w x h (2 or more each
+// way, at most the box).
+bool InRoundRegion(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::int64_t w,
+                   std::int64_t h, std::int64_t x, std::int64_t y);
+
 // LineTo from (x0, y0) to (x1, y1) with a pen `width` wide (below 1 is 1).
 void Line(Canvas& c, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, std::int64_t width,
           Colour colour);
 
-// FillRect of left..right-1 by top..bottom-1.
+// FillRect of left..right-1 by top..bottom-1; swapped edges fill
+// right+1..left (bottom+1..top).
 void FillBox(Canvas& c, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
              Colour colour);
 

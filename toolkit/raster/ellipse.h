@@ -24,7 +24,7 @@ std::vector<Step> QuarterOutline(std::int64_t w, std::int64_t h);
 std::vector<std::int64_t> RegionInsets(std::int64_t w, std::int64_t h);
 
 // A walk takes one step per pixel, so callers keep sizes to this, far
-// beyond any figure a screen shows.
-inline constexpr std::int64_t kLargestEllipse = 1 << 16;
+// beyond the corners of any figure a screen shows.
+inline constexpr std::int64_t kLargestEllipse = 1 << 12;
 
 }  // namespace kit::raster

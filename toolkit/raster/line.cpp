@@ -44,7 +44,7 @@ struct MajorLine {
 namespace {
 
 void DrawWideLine(const Target& t, Step from, Step to, std::int64_t width, Colour c) {
-    const std::int64_t reach = std::min(width, kLargestEllipse);
+    const std::int64_t reach = std::min(width, kWidestPen);
     const Box around{std::min(from.x, to.x) - reach, std::min(from.y, to.y) - reach,
                      std::max(from.x, to.x) + reach + 1, std::max(from.y, to.y) + reach + 1};
     const Box window = ClipBounds(t).Intersect(around);

@@ -47,7 +47,7 @@ void DrawRoundRect(const Target& t, std::int64_t left, std::int64_t top, std::in
     if (bottom < top) std::swap(top, bottom);
     if (right == left || bottom == top) return;
 
-    const std::int64_t w = std::clamp<std::int64_t>(penWidth, 1, kLargestEllipse);
+    const std::int64_t w = std::clamp<std::int64_t>(penWidth, 1, kWidestPen);
     const bool wide = w > 1;
     const Box window = ClipBounds(t).Intersect({left - w - 1, top - w - 1, right + w + 1, bottom + w + 1});
     if (window.Empty()) return;
@@ -87,6 +87,9 @@ void DrawRoundRect(const Target& t, std::int64_t left, std::int64_t top, std::in
         for (std::size_t i = 0; i < outline.size(); ++i) {
             const Step& a = outline[i];
             const Step& b = outline[(i + 1) % outline.size()];
+            if (std::max(a.x, b.x) < window.left || std::min(a.x, b.x) >= window.right ||
+                std::max(a.y, b.y) < window.top || std::min(a.y, b.y) >= window.bottom)
+                continue;  // a corner step far from anything drawable
             DrawLine(t, a.x, a.y, b.x, b.y, 1, pen);
         }
         return;

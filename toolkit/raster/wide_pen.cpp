@@ -31,7 +31,7 @@ Span RegionRow(const Box& box, std::int64_t h, const std::vector<std::int64_t>& 
 }
 
 PenStroke::PenStroke(const Box& window, std::int64_t width)
-    : window_(window), width_(std::min(width, kLargestEllipse)), dotInsets_(RegionInsets(width_, width_)) {
+    : window_(window), width_(std::min(width, kWidestPen)), dotInsets_(RegionInsets(width_, width_)) {
     const std::int64_t rows = window_.Empty() ? 0 : window_.bottom - window_.top;
     rows_.resize(static_cast<std::size_t>(rows));
     tidy_.assign(static_cast<std::size_t>(rows), true);
@@ -48,6 +48,9 @@ void PenStroke::Add(std::int64_t y, std::int64_t from, std::int64_t to) {
 }
 
 void PenStroke::AddDot(Step p) {
+    if (p.y + width_ < window_.top || p.y - width_ >= window_.bottom || p.x + width_ < window_.left ||
+        p.x - width_ >= window_.right)
+        return;
     const Box box{p.x - width_ / 2, p.y - width_ / 2, p.x + (width_ + 1) / 2, p.y + (width_ + 1) / 2};
     const std::int64_t yFrom = std::max(box.top, window_.top), yTo = std::min(box.bottom, window_.bottom);
     for (std::int64_t y = yFrom; y < yTo; ++y) {
@@ -60,6 +63,9 @@ void PenStroke::AddSegment(Step p, Step q) {
     const std::int64_t dx = q.x - p.x, dy = q.y - p.y;
     const std::int64_t half = width_ / 2;
     if (dx == 0 && dy == 0) return;
+    if (std::max(p.y, q.y) + width_ < window_.top || std::min(p.y, q.y) - width_ >= window_.bottom ||
+        std::max(p.x, q.x) + width_ < window_.left || std::min(p.x, q.x) - width_ >= window_.right)
+        return;
     if (dy == 0) {
         for (std::int64_t y = std::max(p.y - half, window_.top); y < std::min(p.y - half + width_, window_.bottom); ++y)
             Add(y, std::min(p.x, q.x), std::max(p.x, q.x));

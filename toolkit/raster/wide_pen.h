@@ -24,6 +24,9 @@ struct Span {
 // `insets` (RegionInsets of an ellipse w x h) cut from its corners.
 Span RegionRow(const Box& box, std::int64_t h, const std::vector<std::int64_t>& insets, std::int64_t y);
 
+// Pens are taken as at most this wide, which covers any screen many times.
+inline constexpr std::int64_t kWidestPen = 1 << 12;
+
 class PenStroke {
 public:
     // Only the pixels within `window` are worked out.
