@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #if defined(__x86_64__) || defined(_M_X64)
@@ -222,8 +223,16 @@ bool LineTo(Handle hDC, double x, double y) {
 
 namespace {
 
+// Edges given the wrong way round fill the run between them moved on by
+// one: columns right + 1 .. left, and rows alike.
+raster::Box Ordered(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    if (right < left) std::tie(left, right) = std::pair(right + 1, left + 1);
+    if (bottom < top) std::tie(top, bottom) = std::pair(bottom + 1, top + 1);
+    return {left, top, right, bottom};
+}
+
 raster::Box BoxOf(const Rect& rect) {
-    return {Truncate(rect.left), Truncate(rect.top), Truncate(rect.right), Truncate(rect.bottom)};
+    return Ordered(Truncate(rect.left), Truncate(rect.top), Truncate(rect.right), Truncate(rect.bottom));
 }
 
 // FillRect through a clip of several pieces, or after the surface changed
@@ -235,11 +244,7 @@ raster::Box BoxOf(const Rect& rect) {
 
 // Both FillRect entries, inlined into each so that the box stays in
 // registers.
-[[gnu::always_inline]] inline void FillBoxWithBrush(Handle hDC, raster::Box box, Handle brush) {
-    // Edges given the wrong way round fill the run between them moved on by
-    // one: columns right + 1 .. left, and rows alike.
-    if (box.right < box.left) box = {box.right + 1, box.top, box.left + 1, box.bottom};
-    if (box.bottom < box.top) box = {box.left, box.bottom + 1, box.right, box.top + 1};
+[[gnu::always_inline]] inline void FillBoxWithBrush(Handle hDC, const raster::Box& box, Handle brush) {
     ObjectTable& table = Table();
     Object* d = table.Find(hDC, GdiKind::DC);
     const Object* b = table.Find(brush, GdiKind::Brush);
@@ -261,8 +266,17 @@ raster::Box BoxOf(const Rect& rect) {
 
 void FillRect(Handle hDC, const Rect& rect, Handle brush) { FillBoxWithBrush(hDC, BoxOf(rect), brush); }
 
+namespace {
+[[gnu::noinline]] void FillSwappedBox(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right,
+                                      std::int64_t bottom, Handle brush) {
+    FillBoxWithBrush(hDC, Ordered(left, top, right, bottom), brush);
+}
+}  // namespace
+
 void FillRectPixels(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                     Handle brush) {
+    if (right < left || bottom < top) [[unlikely]]
+        return FillSwappedBox(hDC, left, top, right, bottom, brush);
     FillBoxWithBrush(hDC, {left, top, right, bottom}, brush);
 }
 

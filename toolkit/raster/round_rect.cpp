@@ -21,17 +21,18 @@ std::vector<Step> Outline(const Box& box, std::int64_t ew, std::int64_t eh, bool
         const std::int64_t r = box.right - 1, b = box.bottom - 1;
         return {{r, box.top}, {box.left, box.top}, {box.left, b}, {r, b}};
     }
-    std::vector<Step> points;
-    for (const Step& p : QuarterOutline(ew, eh)) points.push_back({box.right - ew + p.x, box.top + eh - 1 - p.y});
-    // The left half mirrors the right, the lower half the upper; an odd
-    // ellipse as wide (or tall) as the box shares its middle point.
+    std::vector<Step> points = QuarterOutline(ew, eh);
+    points.reserve(4 * points.size());  // appending below reads the vector itself
+    for (Step& p : points) p = {box.right - ew + p.x, box.top + eh - 1 - p.y};
+    // The left half mirrors the right, then the lower half the upper, each
+    // walked back; an odd ellipse as wide (or tall) as the box shares its
+    // middle point.
     const auto mirror = [&](bool across, bool shareMiddle) {
-        std::vector<Step> half(points.rbegin(), points.rend());
-        for (Step& p : half) {
-            if (across) p.x = box.left + box.right - 1 - p.x;
-            else p.y = box.top + box.bottom - 1 - p.y;
+        const std::size_t n = points.size();
+        for (std::size_t i = shareMiddle ? n - 1 : n; i-- > 0;) {
+            const Step p = points[i];
+            points.push_back(across ? Step{box.left + box.right - 1 - p.x, p.y} : Step{p.x, box.top + box.bottom - 1 - p.y});
         }
-        points.insert(points.end(), half.begin() + (shareMiddle ? 1 : 0), half.end());
     };
     mirror(true, ew % 2 == 1 && ew == box.right - box.left);
     mirror(false, eh % 2 == 1 && eh == box.bottom - box.top);
@@ -65,7 +66,7 @@ void DrawRoundRect(const Target& t, std::int64_t left, std::int64_t top, std::in
     std::vector<std::int64_t> insets;
     Box inside;
     if (rounded) {
-        insets = RegionInsets(ew, eh);
+        if (fill) insets = RegionInsets(ew, eh);
         inside = box;
     } else if (wide) {
         inside = {std::min(box.left, box.right - 1), std::min(box.top, box.bottom - 1),
