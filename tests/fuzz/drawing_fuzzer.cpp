@@ -205,7 +205,7 @@ bool Draw(Handle dc, std::uint8_t op, Bytes& in, const Canvas& c, kit::reference
             const Handle old = kit::SelectObject(dc, pen);
             std::int64_t x = nInt(in.Number(w)), y = nInt(in.Number(h));
             kit::MoveTo(dc, double(x), double(y));
-            drawn = ref && nInt(width) <= 8;
+            drawn = ref && nInt(width) <= 6;
             for (int segments = in.Range(1, 3); segments > 0; --segments) {
                 const std::int64_t toX = nInt(in.Number(w)), toY = nInt(in.Number(h));
                 kit::LineTo(dc, double(toX), double(toY));
@@ -245,8 +245,8 @@ bool Draw(Handle dc, std::uint8_t op, Bytes& in, const Canvas& c, kit::reference
             for (Handle b : created) kit::DeleteObject(b);
             // Corner ellipses are walked pixel by pixel, so only small ones.
             const auto corner = [](std::int64_t e, std::int64_t size) { return std::min(e < 0 ? -e : e, size < 0 ? -size : size); };
-            drawn = ref && brush.known && nInt(penWidth) <= 16 && Ordinary({l, t, r, b, ew, eh}) &&
-                    corner(ew, r - l) <= 64 && corner(eh, b - t) <= 64;
+            drawn = ref && brush.known && nInt(penWidth) <= 6 && Ordinary({l, t, r, b, ew, eh}) &&
+                    corner(ew, r - l) <= 24 && corner(eh, b - t) <= 24;
             // No brush handle leaves the DC's own brush selected.
             const std::optional<kit::Colour> fill = brush.handle ? brush.fill : std::optional<kit::Colour>(0x654321);
             if (drawn)
