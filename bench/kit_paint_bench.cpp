@@ -69,34 +69,34 @@ private:
 class EditorUnderTest {
 public:
     EditorUnderTest(int width, bool present) : platform_(present) {
-        kit::Kit().Reset();
-        kit::Kit().SetPlatform(&platform_);
+        kit::TheWindowSystem().Reset();
+        kit::TheWindowSystem().SetPlatform(&platform_);
         kit::TWindow::SetWndDefault(nullptr);
         kit::TWindow::ForgetRegistrations();
         main_ = kit::TWindow::New({.nTop = 0, .nLeft = 0, .nBottom = 199, .nRight = kPaintWidths.back() + 99,
                                    .lPixel = true});
-        kit::Kit().ShowWindow(main_->hWnd, kit::SW_SHOWNORMAL);
+        kit::TheWindowSystem().ShowWindow(main_->hWnd, kit::SW_SHOWNORMAL);
         editor_ = TRamplet::New({.nWidth = width});
-        kit::Kit().PumpMessages();
+        kit::TheWindowSystem().PumpMessages();
     }
     ~EditorUnderTest() {
         editor_.reset();
         main_.reset();
-        kit::Kit().Reset();
-        kit::Kit().SetPlatform(nullptr);
+        kit::TheWindowSystem().Reset();
+        kit::TheWindowSystem().SetPlatform(nullptr);
     }
 
     void PaintOnce() {
         editor_->Refresh();
-        kit::Kit().PumpMessages();
+        kit::TheWindowSystem().PumpMessages();
     }
 
-    bool PaintPending() const { return !kit::Kit().GetUpdateRegion(editor_->hWnd).Empty(); }
+    bool PaintPending() const { return !kit::TheWindowSystem().GetUpdateRegion(editor_->hWnd).Empty(); }
 
     // Empty when the screen shows the editor's picture; else what is wrong.
     std::string CheckPicture(int width) const {
         const kit::Surface& screen =
-            platform_.Presents() ? platform_.Screen(main_->hWnd) : *kit::Kit().GetSurface(main_->hWnd);
+            platform_.Presents() ? platform_.Screen(main_->hWnd) : *kit::TheWindowSystem().GetSurface(main_->hWnd);
         const auto at = [&](int x, int y) { return screen.At(kEditorLeft + x, kEditorTop + y); };
         if (at(0, 0) != kBackground) return "no background at (0, 0)";
         if (at(10, 20) != 0) return "no frame on column 10";

@@ -1,6 +1,8 @@
 #!/bin/bash
-# Rejects an #include inside toolkit/ that reaches up the kit's layers, and
-# a Qt or Windows header in product code outside its backend folder.
+# Rejects an #include inside toolkit/ that reaches up the kit's layers, a
+# Qt or Windows header in product code outside its backend folder, product
+# code that includes from tests/, and a build target outside tests/ that
+# compiles a file from there.
 #
 #   scripts/check-layers.sh [ROOT]     (ROOT defaults to the project root)
 #
@@ -86,6 +88,15 @@ while IFS= read -r hit; do
     case $hit in toolkit/platform/win32/*) continue ;; esac
     fail "$hit: windows.h outside toolkit/platform/win32"
 done < <(grep -rniE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<windows\.h>' app ramp draw toolkit 2>/dev/null)
+
+# Product code and the targets outside tests/ stay apart from tests/.
+while IFS= read -r hit; do
+    fail "$hit: product code includes from tests/"
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"tests/' app ramp draw toolkit 2>/dev/null)
+while IFS= read -r hit; do
+    fail "$hit: a target outside tests/ names a file from tests/"
+done < <(find . -name CMakeLists.txt -not -path './tests/*' -not -path './build*' -print0 2>/dev/null |
+         xargs -0 -r grep -nE 'tests/' /dev/null | grep -vE ':[[:space:]]*#|add_subdirectory\(tests\)')
 
 if [ "$failures" -gt 0 ]; then
     echo "check-layers: $failures problem(s)" >&2

@@ -39,9 +39,8 @@ bool LineTo(Handle hDC, double x, double y);
 // edges fill right+1..left (bottom+1..top).
 void FillRect(Handle hDC, const Rect& rect, Handle brush);
 // FillRect for edges that are already whole pixels, with nothing to
-// truncate: the gradient fills one such box per pixel step.
-void FillRectPixels(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                    Handle brush);
+// truncate.
+void FillBox(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Handle brush);
 // Outline with the selected pen, inside with the selected brush; columns
 // left..right-1 and rows top..bottom-1 with a thin or an inside-frame pen,
 // a wide solid pen centred on that outline.

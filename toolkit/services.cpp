@@ -13,7 +13,7 @@ Handle& Cursor() {
 }  // namespace
 
 Rect GetClientRect(Handle hWnd) {
-    const PixelRect r = Kit().GetClientRect(hWnd);
+    const PixelRect r = TheWindowSystem().GetClientRect(hWnd);
     return Rect{double(r.top), double(r.left), double(r.bottom), double(r.right)};
 }
 
@@ -35,24 +35,22 @@ int nHiWord(std::int64_t value) {
 
 void CursorHand() {
     Cursor() = CURSOR_HAND;
-    Kit().GetPlatform().SetCursor(CursorShape::Hand);
+    TheWindowSystem().GetPlatform().SetCursor(CursorShape::Hand);
 }
 
 Handle CursorArrow() {
     const Handle previous = Cursor();
     Cursor() = CURSOR_ARROW;
-    Kit().GetPlatform().SetCursor(CursorShape::Arrow);
+    TheWindowSystem().GetPlatform().SetCursor(CursorShape::Arrow);
     return previous;
 }
 
-Handle CurrentCursor() { return Cursor(); }
-
 bool TrackMouseEvent(Handle hWnd, double flags) {
-    return Kit().TrackMouseEvent(hWnd, static_cast<std::uint32_t>(nInt(flags)));
+    return TheWindowSystem().TrackMouseEvent(hWnd, static_cast<std::uint32_t>(nInt(flags)));
 }
 
 void MsgBeep() {
-    Kit().GetPlatform().Beep();
+    TheWindowSystem().GetPlatform().Beep();
 }
 
 std::array<Colour, 16> ChooseColorCustomGreys() {
@@ -62,7 +60,8 @@ std::array<Colour, 16> ChooseColorCustomGreys() {
 }
 
 Colour ChooseColor(Colour initial) {
-    const auto chosen = Kit().GetPlatform().ChooseColour(Kit().ActiveWindow(), initial, ChooseColorCustomGreys());
+    WindowSystem& system = TheWindowSystem();
+    const auto chosen = system.GetPlatform().ChooseColour(system.ActiveWindow(), initial, ChooseColorCustomGreys());
     return chosen ? *chosen : initial;
 }
 

@@ -93,8 +93,6 @@ public:
     // The kit's current default window: the last one made by New.
     static TWindow* GetWndDefault();
     static void SetWndDefault(TWindow* window);
-    // The window whose destruction ends the message loop.
-    static TWindow* GetWndApp();
 
     void Register();
     // Clears every class-wide flag set by Register, for a window system

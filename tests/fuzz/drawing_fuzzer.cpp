@@ -6,7 +6,8 @@
 // exactly its size, where a stray write lands outside the pixel buffer and
 // the address sanitizer catches it, and a DC whose clip is a window (with a
 // hole) in a larger canvas of sentinel pixels, where a stray write shows as
-// a changed sentinel.  After each operation nothing the operation created
+// a changed sentinel.  The memory DC's bitmap is now and then swapped for
+// another, and the canvas resized under its DC.  After each operation nothing the operation created
 // may be alive, and the DC must hold the pen and brush it held before.
 // Lines, fills, rounded rectangles, block copies and pixel reads of ordinary
 // size on the clipped DC are also drawn by the per-pixel reference
@@ -128,6 +129,14 @@ void SwapBitmap(Canvas& c, Bytes& in) {
     Check(kit::SelectObject(c.bitmapDC, bitmap) == c.bitmap, "selecting a bitmap gave another one back");
     Check(kit::DeleteObject(c.bitmap), "the bitmap given back could not be deleted");
     c.bitmap = bitmap;
+}
+
+// Resizes the sentinel canvas under the live window DC, as a window's
+// surface is resized while a DC of it is held; drawing must follow the new
+// bounds.  New pixels are sentinels too.
+void ResizeCanvas(Canvas& c, Bytes& in) {
+    c.sentinel.Resize(static_cast<int>(in.Range(0, c.width + 3 * kBorder)),
+                      static_cast<int>(in.Range(0, c.height + 3 * kBorder)), kSentinel);
 }
 
 draw::SegmentArray Segments(Bytes& in) {
@@ -306,8 +315,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int ops = 0; ops < 64 && !in.Empty(); ++ops) {
         const std::uint8_t op = in.Byte() % 10;
         if (op == 9) {
-            SwapBitmap(canvas, in);
-            CheckAfter(canvas, baseline, kNames[op]);
+            const bool swap = in.Flag();
+            if (swap) {
+                SwapBitmap(canvas, in);
+            } else {
+                ResizeCanvas(canvas, in);
+                reference.pixels = canvas.sentinel;  // the reference draws on the resized canvas too
+            }
+            CheckAfter(canvas, baseline, swap ? kNames[op] : "resizing the surface under a DC");
             continue;
         }
         // Both DCs get the same operation: the decoding is replayed.

@@ -77,10 +77,10 @@ TEST(EndToEnd, AWholeSessionThroughMainOnTheRealBackend) {
     std::unique_ptr<kit::Platform> platform = CreateQtPlatform(argc, argv, problem);
     ASSERT_TRUE(platform) << problem;
     auto& qt = static_cast<kit::QtPlatform&>(*platform);
-    kit::Kit().Reset();
+    kit::TheWindowSystem().Reset();
     kit::TWindow::ForgetRegistrations();
     kit::TWindow::SetWndDefault(nullptr);
-    kit::Kit().SetPlatform(platform.get());
+    kit::TheWindowSystem().SetPlatform(platform.get());
     // No error dialog: should anything fail, the report goes to standard
     // error and the process ends with 1.
     kit::ErrorHandler::SetPlatform(nullptr);
@@ -157,8 +157,8 @@ TEST(EndToEnd, AWholeSessionThroughMainOnTheRealBackend) {
 
     EXPECT_TRUE(user.Finished());
     EXPECT_EQ(kit::TWindow::GetWndDefault(), nullptr) << "the main window is gone with MAIN";
-    kit::Kit().SetPlatform(nullptr);
-    kit::Kit().Reset();
+    kit::TheWindowSystem().SetPlatform(nullptr);
+    kit::TheWindowSystem().Reset();
 }
 
 }  // namespace

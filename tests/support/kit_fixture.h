@@ -14,7 +14,7 @@ protected:
     void TearDown() override;
 
     // Pumps every queued message and pending paint.
-    void Pump() { kit::Kit().PumpMessages(); }
+    void Pump() { kit::TheWindowSystem().PumpMessages(); }
 
     // Pixel of what the platform shows for a top-level window.
     kit::Colour Screen(kit::Handle topLevel, int x, int y) const;

@@ -41,6 +41,8 @@ public:
     std::map<kit::Handle, NativeWindow> windows;
     std::vector<kit::Handle> destroyed;
     std::vector<std::pair<kit::Handle, int>> shows;  // every ShowTopLevel call
+    int presents = 0;  // Present calls; the last one's changed area:
+    kit::PixelRect lastPresented;
     std::string refusal;                // non-empty: the next CreateTopLevel fails with it
     kit::FrameMargins frame = kit::kDefaultFrame;
     std::deque<std::function<void()>> events;  // run one per ProcessEvents

@@ -14,6 +14,7 @@ namespace kit::gdi {
 
 struct DeviceContext {
     bool memory = false;         // draws into its selected bitmap
+    bool drawn = false;          // a drawing operation has run on it
     Surface* surface = nullptr;  // memory DC: the selected bitmap's surface
     Point origin;                // surface position of device (0, 0)
     Region clip;                 // in surface pixels; change it through SetClip

@@ -1,14 +1,9 @@
 #include "toolkit/gdi.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <tuple>
 #include <utility>
-
-#if defined(__x86_64__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
 
 #include "toolkit/arith.h"
 #include "toolkit/winconst.h"
@@ -34,19 +29,6 @@ constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 26;
 
 ObjectTable& Table() { return ObjectTable::Instance(); }
 
-// nInt, with the common case of an in-range value first: one 64-bit
-// truncation, which gives INT64_MIN for NaN, infinities and anything out of
-// its range, all of which then take nInt's way.
-inline std::int32_t Truncate(double v) {
-#if defined(__x86_64__) || defined(_M_X64)
-    const std::int64_t t = _mm_cvttsd_si64(_mm_set_sd(v));
-    if (static_cast<std::uint64_t>(t + 0x80000000LL) <= 0xFFFFFFFFull) return static_cast<std::int32_t>(t);
-#else
-    if (v > -2147483648.0 && v < 2147483648.0) return static_cast<std::int32_t>(v);
-#endif
-    return nInt(v);
-}
-
 DeviceContext* FindDc(Handle hDC) {
     Object* o = Table().Find(hDC, GdiKind::DC);
     return o ? o->dc.get() : nullptr;
@@ -63,8 +45,8 @@ void Select(Handle h) {
 void AttachBitmap(DeviceContext& dc, Handle bitmap, Surface* surface) {
     dc.bitmap = bitmap;
     dc.surface = surface;
-    // The clip's storage is reused: every paint selects its buffer bitmap
-    // and then the stock one again.
+    // The clip's storage is reused: a memory DC's bitmap is selected in and
+    // out again and again.
     Region clip = std::move(dc.clip);
     clip.Clear();
     clip.Add(surface->Bounds());
@@ -148,7 +130,7 @@ Handle CreateBitmap(double width, double height, bool cleared) {
 
 Handle CreateCompatibleBitmap(Handle, double width, double height) { return CreateBitmap(width, height, true); }
 
-Handle CreateBufferBitmap(double width, double height) { return CreateBitmap(width, height, false); }
+Handle CreateUninitialisedBitmap(double width, double height) { return CreateBitmap(width, height, false); }
 
 bool DeleteDC(Handle hDC) {
     DeviceContext* dc = FindDc(hDC);
@@ -160,13 +142,14 @@ bool DeleteDC(Handle hDC) {
 }
 
 bool BitBlt(Handle dst, double x, double y, double w, double h, Handle src, double srcX, double srcY) {
-    const DeviceContext* to = FindDc(dst);
+    DeviceContext* to = FindDc(dst);
     const DeviceContext* from = FindDc(src);
     if (!to || !from) return false;
     const std::int64_t dx = nInt(x), dy = nInt(y), sx = nInt(srcX), sy = nInt(srcY);
     const std::int64_t width = nInt(w), height = nInt(h);
     if (width <= 0 || height <= 0) return true;
     if (!to->surface || !from->surface) return true;
+    to->drawn = true;
 
     const raster::Target target = gdi::DrawTarget(*to);
     const raster::Target source = gdi::DrawTarget(*from);
@@ -186,10 +169,8 @@ bool BitBlt(Handle dst, double x, double y, double w, double h, Handle src, doub
             const raster::Box part = d.Intersect(readable).Intersect(block);
             if (part.Empty()) return;
             for (std::int64_t row = part.top; row < part.bottom; ++row) {
-                const Colour* in = read.Data() + static_cast<std::size_t>(row + shiftY + source.originY) * read.Width() +
-                                   static_cast<std::size_t>(part.left + shiftX + source.originX);
-                Colour* out = &target.surface->At(static_cast<int>(part.left + target.originX),
-                                                  static_cast<int>(row + target.originY));
+                const Colour* in = read.Address(part.left + shiftX + source.originX, row + shiftY + source.originY);
+                Colour* out = target.surface->Address(part.left + target.originX, row + target.originY);
                 std::copy(in, in + (part.right - part.left), out);
             }
         });
@@ -214,6 +195,7 @@ bool LineTo(Handle hDC, double x, double y) {
     const Point end{nInt(x), nInt(y)};
     if (const Object* pen = Table().Find(dc->pen, GdiKind::Pen)) {
         // Every pen style draws solid; the inside-frame one matters to rounded rectangles only.
+        dc->drawn = true;
         raster::DrawLine(gdi::DrawTarget(*dc), dc->position.x, dc->position.y, end.x, end.y, pen->pen.width,
                          pen->pen.colour);
     }
@@ -232,7 +214,7 @@ raster::Box Ordered(std::int64_t left, std::int64_t top, std::int64_t right, std
 }
 
 raster::Box BoxOf(const Rect& rect) {
-    return Ordered(Truncate(rect.left), Truncate(rect.top), Truncate(rect.right), Truncate(rect.bottom));
+    return Ordered(nInt(rect.left), nInt(rect.top), nInt(rect.right), nInt(rect.bottom));
 }
 
 // FillRect through a clip of several pieces, or after the surface changed
@@ -242,24 +224,23 @@ raster::Box BoxOf(const Rect& rect) {
     raster::FillBox(gdi::DrawTarget(dc), box, colour);
 }
 
-// Both FillRect entries, inlined into each so that the box stays in
-// registers.
+// A box filled with a brush, inlined into each entry so that the box stays
+// in registers.
 [[gnu::always_inline]] inline void FillBoxWithBrush(Handle hDC, const raster::Box& box, Handle brush) {
     ObjectTable& table = Table();
     Object* d = table.Find(hDC, GdiKind::DC);
     const Object* b = table.Find(brush, GdiKind::Brush);
     if (!d || !b || b->brush.hollow) return;
     DeviceContext& dc = *d->dc;
+    dc.drawn = true;
     const Colour colour = b->brush.colour;
     const raster::Box* drawable = dc.DrawBox();
     if (!drawable) return FillBoxPieces(dc, box, colour);
     // One clip rectangle: intersect and fill.
     const raster::Box part = box.Intersect(*drawable);
     if (part.Empty()) return;
-    const std::ptrdiff_t stride = dc.surface->Width();
-    Colour* row = dc.surface->Data() + (part.top + dc.origin.y) * stride + (part.left + dc.origin.x);
-    if (part.right - part.left == 2) return raster::FillColumnPair(row, stride, part.bottom - part.top, colour);
-    raster::FillRows(row, stride, part.right - part.left, part.bottom - part.top, colour);
+    raster::FillRows(dc.surface->Address(part.left + dc.origin.x, part.top + dc.origin.y), dc.surface->Width(),
+                     part.right - part.left, part.bottom - part.top, colour);
 }
 
 }  // namespace
@@ -273,8 +254,7 @@ namespace {
 }
 }  // namespace
 
-void FillRectPixels(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                    Handle brush) {
+void FillBox(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Handle brush) {
     if (right < left || bottom < top) [[unlikely]]
         return FillSwappedBox(hDC, left, top, right, bottom, brush);
     FillBoxWithBrush(hDC, {left, top, right, bottom}, brush);
@@ -282,11 +262,12 @@ void FillRectPixels(Handle hDC, std::int64_t left, std::int64_t top, std::int64_
 
 bool RoundRect(Handle hDC, double left, double top, double right, double bottom, double ellipseWidth,
                double ellipseHeight) {
-    const DeviceContext* dc = FindDc(hDC);
+    DeviceContext* dc = FindDc(hDC);
     if (!dc) return false;
     const Object* pen = Table().Find(dc->pen, GdiKind::Pen);
     const Object* brush = Table().Find(dc->brush, GdiKind::Brush);
     if (!pen || !brush) return false;
+    dc->drawn = true;
     std::optional<Colour> fill;
     if (!brush->brush.hollow) fill = brush->brush.colour;
     raster::DrawRoundRect(gdi::DrawTarget(*dc), nInt(left), nInt(top), nInt(right), nInt(bottom), nInt(ellipseWidth),
@@ -313,11 +294,7 @@ PixelRect GetClipBox(Handle hDC) {
     if (!dc) return {};
     const raster::Box b = raster::ClipBounds(gdi::DrawTarget(*dc));
     if (b.Empty()) return {};
-    auto clamp = [](std::int64_t v) {
-        return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                          std::numeric_limits<int>::max()));
-    };
-    return {clamp(b.left), clamp(b.top), clamp(b.right), clamp(b.bottom)};
+    return {PixelRect::Clamp(b.left), PixelRect::Clamp(b.top), PixelRect::Clamp(b.right), PixelRect::Clamp(b.bottom)};
 }
 
 // --- for the window layer ------------------------------------------------
@@ -329,6 +306,11 @@ Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip) {
     data.origin = origin;
     data.SetClip(clip);
     return CreateDc(std::move(data));
+}
+
+bool HasDrawn(Handle hDC) {
+    const DeviceContext* dc = FindDc(hDC);
+    return dc && dc->drawn;
 }
 
 const Surface* BitmapSurface(Handle bitmap) {

@@ -18,9 +18,12 @@ enum class GdiKind { Pen, Brush, Bitmap, DC };
 Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip);
 // A bitmap whose pixels are left as allocated, for a buffer painted over
 // before it is read (the off-screen buffer of a paint).
-Handle CreateBufferBitmap(double width, double height);
+Handle CreateUninitialisedBitmap(double width, double height);
 // The surface of a bitmap, or null.
 const Surface* BitmapSurface(Handle bitmap);
+// Whether a drawing operation (a line, a fill, a rounded rectangle, a copy
+// into it) has run on the DC, whatever its clip let through.
+bool HasDrawn(Handle hDC);
 
 // Number of live objects of a kind (stock objects excluded), so tests can
 // prove that a paint released everything it created.

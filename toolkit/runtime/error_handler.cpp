@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -33,6 +34,8 @@ NullPlatform gNoDialogs;
 
 struct HandlerState {
     Platform* platform = &gNoDialogs;
+    std::string programName;
+    std::string prefix;  // of lines on standard error
     std::string reportPath = "Error.log";
     ErrorHandler::ExitFunction exit = [](int code) { std::exit(code); };
     bool reporting = false;
@@ -85,10 +88,10 @@ std::string SystemFacts() {
     return text;
 }
 
-std::string ComposeReport(const ErrorFacts& facts, const std::string& stack) {
+std::string ComposeReport(const std::string& programName, const ErrorFacts& facts, const std::string& stack) {
     std::string report;
     report += "Application\n===========\n";
-    report += "   Path and name: Ramplet\n";
+    report += "   Path and name: " + programName + "\n";
     report += "   Error occurred at: " + Timestamp() + "\n";
     report += "   Error description: " + facts.description + "\n";
     if (!facts.operation.empty()) report += "   Operation: " + facts.operation + "\n";
@@ -135,31 +138,37 @@ std::string WriteReport(const std::string& path, const std::string& report, bool
 void ErrorHandler::Install(Platform* platform) {
     SetPlatform(platform);
     std::set_terminate([] {
-        ErrorHandler::Handle(std::current_exception());
+        ErrorHandler::Report(std::current_exception());
         std::_Exit(1);
     });
 }
 
 void ErrorHandler::SetPlatform(Platform* platform) { State().platform = platform ? platform : &gNoDialogs; }
+void ErrorHandler::SetProgramName(const std::string& name) {
+    State().programName = name;
+    std::string prefix;
+    for (const char c : name) prefix += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    State().prefix = prefix.empty() ? prefix : prefix + ": ";
+}
 void ErrorHandler::SetReportPath(const std::string& path) { State().reportPath = path; }
 std::string ErrorHandler::ReportPath() { return State().reportPath; }
 void ErrorHandler::SetExitFunction(ExitFunction exit) { State().exit = exit; }
 
-ErrorOutcome ErrorHandler::Handle(std::exception_ptr error) {
+ErrorOutcome ErrorHandler::Report(std::exception_ptr error) {
     HandlerState& state = State();
     const ErrorFacts facts = Describe(error);
     const std::string stack = CallStack::Describe();
-    const std::string report = ComposeReport(facts, stack);
+    const std::string report = ComposeReport(state.programName, facts, stack);
     std::string problem = WriteReport(state.reportPath, report, state.reporting);
     if (!problem.empty()) {
-        std::cerr << report << "ramplet: the error report was not saved: " << problem << "\n" << std::flush;
+        std::cerr << report << state.prefix << "the error report was not saved: " << problem << "\n" << std::flush;
         problem += "; it went to standard error instead";
     }
 
     // An error inside the dialog itself must not recurse into another one.
     const bool canAsk = state.platform->CanShowDialogs() && !state.reporting;
     if (!canAsk) {
-        std::cerr << "ramplet: " << facts.description;
+        std::cerr << state.prefix << facts.description;
         if (!facts.operation.empty()) std::cerr << " (" << facts.operation << ")";
         std::cerr << "\n";
         state.exit(1);
@@ -182,7 +191,7 @@ ErrorOutcome ErrorHandler::Handle(std::exception_ptr error) {
         choice = state.platform->ShowErrorDialog(request);
     } catch (...) {
         state.reporting = false;
-        std::cerr << "ramplet: " << facts.description << "\nramplet: the error dialog failed: "
+        std::cerr << state.prefix << facts.description << "\n" << state.prefix << "the error dialog failed: "
                   << Describe(std::current_exception()).description << "\n";
         state.exit(1);
         std::_Exit(1);

@@ -39,7 +39,11 @@ public:
 
     // Reports the error and asks the user.  Returns only when the user chose
     // "&Retry" or "&Default" and the error allows it; "&Quit" exits with 1.
-    static ErrorOutcome Handle(std::exception_ptr error);
+    static ErrorOutcome Report(std::exception_ptr error);
+
+    // The program's name, as the report names it; lines on standard error
+    // start with it in lower case, as its command is spelled.
+    static void SetProgramName(const std::string& name);
 
     // The report's file name; tests point it elsewhere.
     static void SetReportPath(const std::string& path);

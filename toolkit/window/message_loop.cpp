@@ -52,7 +52,7 @@ std::int64_t WindowSystem::CallHandler(Window& w, const Msg& msg) {
         result = w.handler->HandleEvent(msg.message, msg.wParam, msg.lParam);
     } catch (...) {
         // Retry and Default both carry on as if the handler had answered 0.
-        ErrorHandler::Handle(std::current_exception());
+        ErrorHandler::Report(std::current_exception());
         return 0;
     }
     if (result) return *result;

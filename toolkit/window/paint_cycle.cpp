@@ -48,19 +48,12 @@ Region WindowSystem::GetUpdateRegion(Handle hWnd) const {
 }
 
 Handle WindowSystem::NextWindowToPaint() const {
-    // Parents before children, top-levels in creation order.  The queue
-    // keeps its storage from one paint to the next; nothing here can call
-    // back in.
-    static std::vector<Handle> pending;
-    pending.clear();
+    // Parents before children, top-levels in creation order.
+    std::vector<Handle> topLevels;
     for (const auto& [h, w] : windows_)
-        if (w->parent == 0) pending.push_back(h);
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        const Window* w = Find(pending[i]);
-        if (!w->update.Empty() && IsVisible(w->hWnd)) return w->hWnd;
-        pending.insert(pending.end(), w->children.begin(), w->children.end());
-    }
-    return 0;
+        if (w->parent == 0) topLevels.push_back(h);
+    return FindInTrees(std::move(topLevels),
+                       [&](const Window& w) { return !w.update.Empty() && IsVisible(w.hWnd); });
 }
 
 Handle WindowSystem::CreateWindowDC(Handle hWnd, const Region& clipInClient) {
@@ -109,8 +102,10 @@ int WindowSystem::ReleaseDC(Handle hWnd, Handle hDC) {
     if (it == dcOwners_.end() || it->second != hWnd) return 0;
     dcOwners_.erase(it);
     // Freed first: presenting may fail, and the DC must not outlive it.
+    // What a DC did not draw on is already on the screen.
+    const bool drawn = HasDrawn(hDC);
     DeleteDC(hDC);
-    PresentWindow(hWnd);
+    if (drawn) PresentWindow(hWnd);
     return 1;
 }
 
@@ -125,12 +120,10 @@ void WindowSystem::OnClientResized(Handle topLevel, int width, int height) {
 
     // Children keep their place; what a resize uncovers of them needs paint.
     std::vector<std::pair<Handle, Region>> before;
-    std::vector<Handle> pending(w->children.begin(), w->children.end());
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        before.emplace_back(pending[i], VisibleRegion(pending[i]));
-        const auto grandChildren = GetChildren(pending[i]);
-        pending.insert(pending.end(), grandChildren.begin(), grandChildren.end());
-    }
+    FindInTrees(w->children, [&](const Window& c) {
+        before.emplace_back(c.hWnd, VisibleRegion(c.hWnd));
+        return false;
+    });
 
     w->rect = {0, 0, width, height};
     w->surface->Resize(width, height);

@@ -7,7 +7,7 @@
 
 namespace kit {
 
-WindowSystem& Kit() {
+WindowSystem& TheWindowSystem() {
     static WindowSystem system;
     return system;
 }
@@ -86,7 +86,6 @@ Handle WindowSystem::CreateWindow(const std::string& className, const std::strin
     w->handler = handler;
     w->parent = parent;
     w->style = style;
-    w->caption = caption;
     w->id = id;
 
     if (parentWindow) {
@@ -144,9 +143,11 @@ bool WindowSystem::DestroyWindow(Handle hWnd) {
     const Handle parentHandle = w->parent;
     DestroyTree(hWnd);
 
-    std::vector<Handle> doomed{hWnd};
-    for (std::size_t i = 0; i < doomed.size(); ++i)
-        if (const Window* d = Find(doomed[i])) doomed.insert(doomed.end(), d->children.begin(), d->children.end());
+    std::vector<Handle> doomed;
+    FindInTrees({hWnd}, [&](const Window& d) {
+        doomed.push_back(d.hWnd);
+        return false;
+    });
 
     if (Window* parent = Find(parentHandle)) {
         auto& siblings = parent->children;
@@ -209,11 +210,6 @@ int WindowSystem::GetId(Handle hWnd) const {
 std::uint32_t WindowSystem::GetStyle(Handle hWnd) const {
     const Window* w = Find(hWnd);
     return w ? w->style : 0;
-}
-
-std::string WindowSystem::GetCaption(Handle hWnd) const {
-    const Window* w = Find(hWnd);
-    return w ? w->caption : std::string{};
 }
 
 const WindowClass* WindowSystem::GetClass(Handle hWnd) const {

@@ -82,7 +82,6 @@ public:
     PixelRect GetWindowRect(Handle hWnd) const;  // in the parent's client pixels
     int GetId(Handle hWnd) const;
     std::uint32_t GetStyle(Handle hWnd) const;
-    std::string GetCaption(Handle hWnd) const;
     const WindowClass* GetClass(Handle hWnd) const;
     std::string LastErrorText() const { return lastError_; }
 
@@ -131,7 +130,6 @@ private:
         Handle parent = 0;
         std::vector<Handle> children;  // creation order; later ones lie on top
         std::uint32_t style = 0;
-        std::string caption;
         int id = 0;
         PixelRect rect;  // child: in the parent's client pixels; top-level: {0, 0, w, h}
         bool visible = false;
@@ -145,6 +143,20 @@ private:
 
     Window* Find(Handle hWnd);
     const Window* Find(Handle hWnd) const;
+    // Visits the windows under `roots`, breadth first: the roots in order,
+    // then their children, each window before its children and siblings in
+    // creation order.  Stops at the first window for which visit returns
+    // true and gives its handle; 0 when there is none.
+    template <class Visit>
+    Handle FindInTrees(std::vector<Handle> roots, Visit&& visit) const {
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            const Window* w = Find(roots[i]);
+            if (!w) continue;
+            if (visit(*w)) return w->hWnd;
+            roots.insert(roots.end(), w->children.begin(), w->children.end());
+        }
+        return 0;
+    }
     Handle TopLevelOf(Handle hWnd) const;
     Point OriginInTopLevel(Handle hWnd) const;
     Region VisibleRegion(Handle hWnd) const;  // in top-level client pixels
@@ -182,6 +194,6 @@ private:
 };
 
 // The one window system of the process.
-WindowSystem& Kit();
+WindowSystem& TheWindowSystem();
 
 }  // namespace kit

@@ -1,6 +1,33 @@
 // The Qt 6 Widgets backend of the kit's platform boundary.  This header names
-// no Qt type, so the program's entry can start the backend without Qt's
+// no Qt type, so the program's start can create the backend without Qt's
 // headers.
+//
+// It implements:
+// - top-level windows with the caption, frame, boxes and sizing the style
+//   asks for, shown hidden, normal, minimised or maximised;
+// - presenting the kit's pixels, and repainting them from its own copy
+//   whenever the window system asks, with no call into the kit;
+// - pointer input: moves, presses and releases of the left, right and
+//   middle buttons with their key flags and times, the pointer leaving, and
+//   moves outside the window while a button is held;
+// - client resizes, exposure after being hidden or minimised, and close
+//   requests (close box, window menu, and Alt+F4 where no window manager
+//   turns it into one);
+// - the arrow and hand cursors, the beep, the double-click time and the
+//   window and text colours of the desktop's palette;
+// - the modal colour dialog and error dialog, during which the kit keeps
+//   dispatching its messages, and opening Error.log in the desktop's viewer;
+// - finding a display before starting Qt, with a one-line reason when none
+//   can be reached.
+//
+// Best effort only, because the window manager or the desktop decides:
+// - the position and the frame: the window asks for its place, and assumes
+//   Win32's frame until the window manager reports the real one;
+// - minimising, maximising and activation;
+// - the beep, which may be silent, and opening Error.log, whose failure is
+//   not reported;
+// - the colours, taken from Qt's palette (text and base) rather than from
+//   the system's own settings.
 #pragma once
 
 #include <map>
