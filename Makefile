@@ -26,6 +26,7 @@ EXTRA_PACKAGES :=
 TEST_AFTER :=
 -include mk/e2e.mk
 -include mk/reliability.mk
+-include mk/gdi-differential.mk
 
 deps:
 	@scripts/ensure-packages.sh $(RUN_PACKAGES) $(TEST_PACKAGES) $(EXTRA_PACKAGES)

@@ -32,15 +32,18 @@ bool BitBlt(Handle dst, double x, double y, double w, double h, Handle src, doub
 
 // --- drawing -------------------------------------------------------------
 bool MoveTo(Handle hDC, double x, double y);
-// From the current position up to, not including, (x, y).
+// From the current position up to, not including, (x, y), with a pen of
+// width 0 or 1; a wider pen is centred on the line with round ends.
 bool LineTo(Handle hDC, double x, double y);
-// Fills left..right-1 by top..bottom-1; brush 0 paints nothing.
+// Fills left..right-1 by top..bottom-1; brush 0 paints nothing.  Swapped
+// edges fill right+1..left (bottom+1..top).
 void FillRect(Handle hDC, const Rect& rect, Handle brush);
 // FillRect for edges that are already whole pixels, with nothing to
 // truncate.
 void FillBox(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Handle brush);
 // Outline with the selected pen, inside with the selected brush; columns
-// left..right-1 and rows top..bottom-1.
+// left..right-1 and rows top..bottom-1 with a thin or an inside-frame pen,
+// a wide solid pen centred on that outline.
 bool RoundRect(Handle hDC, double left, double top, double right, double bottom,
                double ellipseWidth, double ellipseHeight);
 // CLR_INVALID outside the surface or the clip region.

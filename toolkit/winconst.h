@@ -70,6 +70,8 @@ inline constexpr std::uint32_t TME_LEAVE = 0x00000002;
 
 // Pen style and stock object.
 inline constexpr int PS_SOLID = 0;
+// A pen that keeps a rounded rectangle's outline inside its box.
+inline constexpr int PS_INSIDEFRAME = 6;
 inline constexpr int NULL_BRUSH = 5;
 inline constexpr int HOLLOW_BRUSH = NULL_BRUSH;
 

@@ -129,12 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
         RoundBoxCase{"DefaultPenIsOnePixel", 3, std::nullopt, kThin3x3},
         RoundBoxCase{"NaNPenIsOnePixel", 3, std::nan(""), kThin3x3},
         RoundBoxCase{"ZeroPenIsOnePixel", 3, 0.0, kThin3x3},
+        // A wider pen is centred on the outline: its outer pixel falls off
+        // the canvas, and GDI's round dots on the corner steps show inside.
         RoundBoxCase{"ThreePixelPen", 0, 3.0,
-                     {"#########", "#########", "#########", "###...###", "###...###", "#########", "#########",
+                     {"#########", "#########", "##.....##", "##.....##", "##.....##", "##.....##", "#########",
                       "#########"}},
         RoundBoxCase{"ThreePixelPenRounded", 3, 3.0,
-                     {".#######.", "#########", "#########", "###...###", "###...###", "#########", "#########",
-                      ".#######."}}),
+                     {"#########", "#########", "###....##", "##.....##", "##.....##", "###....##", "#########",
+                      "#########"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RoundBox, RestoresThePreviousPenAndBrush) {

@@ -9,6 +9,10 @@
 // a changed sentinel.  The memory DC's bitmap is now and then swapped for
 // another, and the canvas resized under its DC.  After each operation nothing the operation created
 // may be alive, and the DC must hold the pen and brush it held before.
+// Lines, fills, rounded rectangles, block copies and pixel reads of ordinary
+// size on the clipped DC are also drawn by the per-pixel reference
+// rasteriser, whose canvas must then equal the kit's.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +21,8 @@
 #include "draw/gradient_fill.h"
 #include "fuzz_bytes.h"
 #include "fuzz_check.h"
+#include "support/reference_raster.h"
+#include "toolkit/arith.h"
 #include "toolkit/gdi.h"
 #include "toolkit/gdi/window_layer.h"
 #include "toolkit/raster/region.h"
@@ -47,6 +53,7 @@ struct Canvas {
     // The clipped DC on a sentinel canvas.
     kit::Surface sentinel;
     kit::Region clip;
+    kit::Point origin;
     Handle windowDC = 0;
 
     // What each DC must still hold after every operation.
@@ -71,9 +78,8 @@ void Build(Canvas& c, Bytes& in) {
     }
     // Device (0, 0) anywhere near the window, so device and surface
     // coordinates differ.
-    const kit::Point origin{static_cast<int>(in.Range(-kBorder, 2 * kBorder)),
-                            static_cast<int>(in.Range(-kBorder, 2 * kBorder))};
-    c.windowDC = kit::CreateSurfaceDC(&c.sentinel, origin, c.clip);
+    c.origin = {static_cast<int>(in.Range(-kBorder, 2 * kBorder)), static_cast<int>(in.Range(-kBorder, 2 * kBorder))};
+    c.windowDC = kit::CreateSurfaceDC(&c.sentinel, c.origin, c.clip);
 
     c.pen = kit::CreatePen(kit::PS_SOLID, 1, 0x123456);
     c.brush = kit::CreateSolidBrush(0x654321);
@@ -143,17 +149,37 @@ draw::SegmentArray Segments(Bytes& in) {
 
 // A brush as a careless caller might pass one: a real one, the hollow
 // stock brush, none, or a handle that names nothing or something else.
-Handle AnyBrush(Bytes& in, const Canvas& c, std::vector<Handle>& created) {
+struct BrushPick {
+    Handle handle = 0;
+    bool known = true;                // false: what it paints is not worked out here
+    std::optional<kit::Colour> fill;  // what it paints
+};
+BrushPick AnyBrush(Bytes& in, const Canvas& c, std::vector<Handle>& created) {
     switch (in.Byte() % 5) {
-        case 0: return kit::GetStockObject(kit::HOLLOW_BRUSH);
-        case 1: return 0;
-        case 2: return in.U32();
-        case 3: return c.pen;
-        default: created.push_back(kit::CreateSolidBrush(in.U32())); return created.back();
+        case 0: return {kit::GetStockObject(kit::HOLLOW_BRUSH), true, std::nullopt};
+        case 1: return {0, true, std::nullopt};
+        case 2: return {in.U32(), false, std::nullopt};
+        case 3: return {c.pen, false, std::nullopt};
+        default: {
+            const kit::Colour colour = in.U32();
+            created.push_back(kit::CreateSolidBrush(colour));
+            return {created.back(), true, colour & 0xFFFFFF};
+        }
     }
 }
 
-void Draw(Handle dc, std::uint8_t op, Bytes& in, const Canvas& c) {
+// Arguments the reference draws in reasonable time.
+bool Ordinary(std::initializer_list<std::int64_t> values, std::int64_t limit = 4096) {
+    for (std::int64_t v : values)
+        if (v < -limit || v > limit) return false;
+    return true;
+}
+
+// Draws one operation on dc.  With `ref`, the clipped DC's pass, it also
+// draws it on the reference canvas when it can and says whether it did.
+bool Draw(Handle dc, std::uint8_t op, Bytes& in, const Canvas& c, kit::reference::Canvas* ref) {
+    using kit::nInt;
+    bool drawn = false;
     const double w = c.width, h = c.height;
     switch (op) {
         case 0: {
@@ -184,10 +210,20 @@ void Draw(Handle dc, std::uint8_t op, Bytes& in, const Canvas& c) {
             break;
         }
         case 4: {
-            const Handle pen = kit::CreatePen(in.Number(2), in.Number(4), in.U32());
+            const double style = in.Number(2), width = in.Number(4);
+            const kit::Colour colour = in.U32();
+            const Handle pen = kit::CreatePen(style, width, colour);
             const Handle old = kit::SelectObject(dc, pen);
-            kit::MoveTo(dc, in.Number(w), in.Number(h));
-            for (int segments = in.Range(1, 3); segments > 0; --segments) kit::LineTo(dc, in.Number(w), in.Number(h));
+            std::int64_t x = nInt(in.Number(w)), y = nInt(in.Number(h));
+            kit::MoveTo(dc, double(x), double(y));
+            drawn = ref && nInt(width) <= 6;
+            for (int segments = in.Range(1, 3); segments > 0; --segments) {
+                const std::int64_t toX = nInt(in.Number(w)), toY = nInt(in.Number(h));
+                kit::LineTo(dc, double(toX), double(toY));
+                drawn = drawn && Ordinary({x, y, toX, toY});
+                if (drawn) kit::reference::Line(*ref, x, y, toX, toY, nInt(width), colour & 0xFFFFFF);
+                x = toX, y = toY;
+            }
             kit::SelectObject(dc, old);
             kit::DeleteObject(pen);
             break;
@@ -195,37 +231,75 @@ void Draw(Handle dc, std::uint8_t op, Bytes& in, const Canvas& c) {
         case 5: {
             std::vector<Handle> created;
             const kit::Rect rect{in.Number(h), in.Number(w), in.Number(h), in.Number(w)};
-            kit::FillRect(dc, rect, AnyBrush(in, c, created));
+            const BrushPick brush = AnyBrush(in, c, created);
+            kit::FillRect(dc, rect, brush.handle);
+            const std::int64_t t = nInt(rect.top), l = nInt(rect.left), b = nInt(rect.bottom), r = nInt(rect.right);
+            drawn = ref && brush.known && Ordinary({t, l, b, r});
+            if (drawn && brush.fill) kit::reference::FillBox(*ref, l, t, r, b, *brush.fill);
             for (Handle b : created) kit::DeleteObject(b);
             break;
         }
         case 6: {
             std::vector<Handle> created;
-            const Handle pen = kit::CreatePen(0, in.Number(4), in.U32());
+            const double penWidth = in.Number(4);
+            const kit::Colour colour = in.U32();
+            const Handle pen = kit::CreatePen(0, penWidth, colour);
             const Handle oldPen = kit::SelectObject(dc, pen);
-            const Handle oldBrush = kit::SelectObject(dc, AnyBrush(in, c, created));
-            const double left = in.Number(w), top = in.Number(h), right = in.Number(w), bottom = in.Number(h);
-            kit::RoundRect(dc, left, top, right, bottom, in.Number(w), in.Number(h));
+            const BrushPick brush = AnyBrush(in, c, created);
+            const Handle oldBrush = kit::SelectObject(dc, brush.handle);
+            const std::int64_t l = nInt(in.Number(w)), t = nInt(in.Number(h)), r = nInt(in.Number(w)),
+                               b = nInt(in.Number(h)), ew = nInt(in.Number(w)), eh = nInt(in.Number(h));
+            kit::RoundRect(dc, double(l), double(t), double(r), double(b), double(ew), double(eh));
             if (oldBrush) kit::SelectObject(dc, oldBrush);
             kit::SelectObject(dc, oldPen);
             kit::DeleteObject(pen);
             for (Handle b : created) kit::DeleteObject(b);
+            // Corner ellipses are walked pixel by pixel, so only small ones.
+            const auto corner = [](std::int64_t e, std::int64_t size) { return std::min(e < 0 ? -e : e, size < 0 ? -size : size); };
+            drawn = ref && brush.known && nInt(penWidth) <= 6 && Ordinary({l, t, r, b, ew, eh}) &&
+                    corner(ew, r - l) <= 24 && corner(eh, b - t) <= 24;
+            // No brush handle leaves the DC's own brush selected.
+            const std::optional<kit::Colour> fill = brush.handle ? brush.fill : std::optional<kit::Colour>(0x654321);
+            if (drawn)
+                kit::reference::RoundRect(*ref, l, t, r, b, ew, eh, 0, nInt(penWidth), colour & 0xFFFFFF, fill);
             break;
         }
         case 7: {
             // From either DC, the same one included (overlapping blocks).
-            const Handle src = in.Flag() ? c.bitmapDC : c.windowDC;
-            const double x = in.Number(w), y = in.Number(h), bw = in.Number(w), bh = in.Number(h);
-            kit::BitBlt(dc, x, y, bw, bh, src, in.Number(w), in.Number(h));
+            const bool fromBitmap = in.Flag();
+            const Handle src = fromBitmap ? c.bitmapDC : c.windowDC;
+            const std::int64_t x = nInt(in.Number(w)), y = nInt(in.Number(h)), bw = nInt(in.Number(w)),
+                               bh = nInt(in.Number(h)), sx = nInt(in.Number(w)), sy = nInt(in.Number(h));
+            kit::BitBlt(dc, double(x), double(y), double(bw), double(bh), src, double(sx), double(sy));
+            drawn = ref && Ordinary({x, y, bw, bh, sx, sy});
+            if (drawn && fromBitmap) {
+                const kit::Surface& bitmap = *kit::BitmapSurface(c.bitmap);
+                const kit::reference::Canvas source{bitmap, {0, 0}, kit::Region(bitmap.Bounds())};
+                kit::reference::BitBlt(*ref, x, y, bw, bh, source, sx, sy);
+            } else if (drawn) {
+                kit::reference::BitBlt(*ref, x, y, bw, bh, *ref, sx, sy);
+            }
             break;
         }
         default: {
             const double x = in.Number(w), y = in.Number(h);
             const kit::Colour pixel = kit::GetPixel(dc, x, y);
             Check(pixel == kit::CLR_INVALID || (pixel & 0xFF000000u) == 0, "GetPixel gave bits 24-31");
+            if (ref) Check(pixel == kit::reference::GetPixel(*ref, nInt(x), nInt(y)), "GetPixel differs from the reference");
+            drawn = ref != nullptr;
             break;
         }
     }
+    return drawn;
+}
+
+// The clipped DC's canvas must be the reference's.
+void CheckAgainstReference(const Canvas& c, const kit::reference::Canvas& ref, const char* op) {
+    for (int y = 0; y < c.sentinel.Height(); ++y)
+        for (int x = 0; x < c.sentinel.Width(); ++x)
+            if (c.sentinel.At(x, y) != ref.pixels.At(x, y))
+                fuzz::Fail(std::string(op) + " differs from the reference rasteriser at surface pixel (" +
+                           std::to_string(x) + ", " + std::to_string(y) + ")");
 }
 
 }  // namespace
@@ -236,6 +310,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Canvas canvas;
     Build(canvas, in);
     const fuzz::GdiCount baseline;
+    kit::reference::Canvas reference{canvas.sentinel, canvas.origin, canvas.clip};
 
     static const char* const kNames[] = {"GradientFill", "Gradient", "WndBox2007", "RoundBox",    "LineTo",
                                          "FillRect",     "RoundRect", "BitBlt",    "GetPixel", "SelectObject"};
@@ -247,16 +322,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 SwapBitmap(canvas, in);
             } else {
                 ResizeCanvas(canvas, in);
+                reference.pixels = canvas.sentinel;  // the reference draws on the resized canvas too
             }
             CheckAfter(canvas, baseline, swap ? kNames[op] : "resizing the surface under a DC");
             continue;
         }
         // Both DCs get the same operation: the decoding is replayed.
         const std::size_t mark = in.Position();
-        Draw(canvas.bitmapDC, op, in, canvas);
+        Draw(canvas.bitmapDC, op, in, canvas, nullptr);
         in.Rewind(mark);
-        Draw(canvas.windowDC, op, in, canvas);
+        const bool drawn = Draw(canvas.windowDC, op, in, canvas, &reference);
         CheckAfter(canvas, baseline, kNames[op]);
+        if (drawn) CheckAgainstReference(canvas, reference, kNames[op]);
+        reference.pixels = canvas.sentinel;  // what the reference did not draw, taken over
     }
 
     TearDown(canvas);

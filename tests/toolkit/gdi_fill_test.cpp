@@ -25,6 +25,8 @@ struct FillCase {
 
 class FillRectCoverage : public ::testing::TestWithParam<FillCase> {};
 
+// Edge cases measured on GDI: swapped edges fill the mirrored run moved on
+// by one.
 TEST_P(FillRectCoverage, FillsLeftToRightMinusOneAndTopToBottomMinusOne) {
     const FillCase& c = GetParam();
     Canvas canvas(6, 4);
@@ -44,13 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"OnePixel", {2, 4, 3, 5}, {"......", "......", "....#.", "......"}},
         FillCase{"EmptyWidth", {1, 2, 3, 2}, {"......", "......", "......", "......"}},
         FillCase{"EmptyHeight", {2, 0, 2, 6}, {"......", "......", "......", "......"}},
-        FillCase{"InvertedHorizontally", {1, 4, 3, 1}, {"......", "......", "......", "......"}},
-        FillCase{"InvertedVertically", {3, 1, 1, 4}, {"......", "......", "......", "......"}},
+        FillCase{"InvertedFillsRightPlusOneToLeft", {1, 4, 3, 1}, {"......", "..###.", "..###.", "......"}},
+        FillCase{"InvertedFillsBottomPlusOneToTop", {3, 1, 1, 4}, {"......", "......", ".###..", ".###.."}},
         FillCase{"PartlyOutside", {-5, -5, 2, 2}, {"##....", "##....", "......", "......"}},
         FillCase{"WhollyOutside", {-5, 7, -1, 9}, {"......", "......", "......", "......"}},
         FillCase{"Huge", {-kHuge, -kHuge, kHuge, kHuge}, {"######", "######", "######", "######"}},
         FillCase{"Infinite", {-kInf, 3, kInf, kInf}, {"...###", "...###", "...###", "...###"}},
-        FillCase{"HugeButInverted", {kHuge, kHuge, -kHuge, -kHuge}, {"......", "......", "......", "......"}},
+        FillCase{"HugeAndInverted", {kHuge, kHuge, -kHuge, -kHuge}, {"######", "######", "######", "######"}},
         FillCase{"FractionsTruncateTowardZero", {0.9, -0.9, 2.99, 1.5}, {"#.....", "#.....", "......", "......"}},
         FillCase{"NaNReadsAsZero", {std::nan(""), std::nan(""), 1, 2}, {"##....", "......", "......", "......"}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -109,9 +109,9 @@ TEST(LineTo, OtherPenStylesDrawSolid) {
     DeleteObject(dashed);
 }
 
-// Pen widths 0 and 1 draw the thin line; a wider pen stamps a width x width
-// square centred on each pixel of it (reaching width/2 towards smaller
-// coordinates).
+// Pen widths 0 and 1 draw the thin line; a wider pen is centred on it with
+// round ends, the end point included, as GDI draws it (pictures measured
+// on GDI).
 struct WidePenCase {
     const char* name;
     double width;
@@ -121,7 +121,7 @@ struct WidePenCase {
 
 class WidePen : public ::testing::TestWithParam<WidePenCase> {};
 
-TEST_P(WidePen, StampsASquareOnEveryPixel) {
+TEST_P(WidePen, IsCentredWithRoundEnds) {
     const WidePenCase& c = GetParam();
     Canvas canvas(8, 6);
     ScopedPen pen(canvas.dc(), c.width, kInk);
@@ -135,11 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WidePenCase{"ZeroIsOnePixel", 0, 1, 2, 5, 2, {"........", "........", ".####...", "........", "........", "........"}},
         WidePenCase{"NegativeIsOnePixel", -4, 1, 2, 5, 2, {"........", "........", ".####...", "........", "........", "........"}},
-        WidePenCase{"ThreeHorizontal", 3, 2, 2, 5, 2, {"........", ".#####..", ".#####..", ".#####..", "........", "........"}},
-        WidePenCase{"TwoReachesUpAndLeft", 2, 2, 2, 5, 2, {"........", ".####...", ".####...", "........", "........", "........"}},
-        WidePenCase{"ThreeDiagonal", 3, 1, 1, 4, 4, {"###.....", "####....", "#####...", ".####...", "..###...", "........"}},
-        WidePenCase{"ThreeVertical", 3.9, 3, 1, 3, 4, {"..###...", "..###...", "..###...", "..###...", "..###...", "........"}},
-        WidePenCase{"ZeroLengthDrawsNothing", 3, 3, 3, 3, 3, {"........", "........", "........", "........", "........", "........"}}),
+        WidePenCase{"ThreeHorizontal", 3, 2, 2, 5, 2, {"........", "..####..", ".######.", "..####..", "........", "........"}},
+        WidePenCase{"TwoReachesUpAndLeft", 2, 2, 2, 5, 2, {"........", ".#####..", ".#####..", "........", "........", "........"}},
+        WidePenCase{"ThreeDiagonal", 3, 1, 1, 4, 4, {".###....", "#####...", "######..", ".####...", "..####..", "....#..."}},
+        WidePenCase{"ThreeVertical", 3.9, 3, 1, 3, 4, {"...#....", "..###...", "..###...", "..###...", "..###...", "...#...."}},
+        WidePenCase{"ZeroLengthIsADot", 3, 3, 3, 3, 3, {"........", "........", "...#....", "..###...", "...#....", "........"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Huge coordinates are clipped, not wrapped: the pixels inside the bitmap are

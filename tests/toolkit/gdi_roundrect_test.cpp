@@ -1,5 +1,5 @@
-// Rounded rectangles: Win32's measured coverage for the editor's frame, and
-// this kit's corner and wide-pen model elsewhere.
+// Rounded rectangles, against pictures measured on GDI: the editor's frame,
+// corners, brushes, and wide and inside-frame pens.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -75,23 +75,34 @@ TEST(RoundRect, SquareCornersForSmallEllipses) {
 }
 
 const std::vector<std::string> kSevenBySeven{
-    "...######...",
-    ".##......##.",
+    "..########..",
     ".#........#.",
     "#..........#",
     "#..........#",
     "#..........#",
     "#..........#",
+    "#..........#",
+    "#..........#",
     ".#........#.",
-    ".##......##.",
-    "...######...",
+    "..########..",
 };
 
 TEST(RoundRect, LargerEllipsesGiveQuarterEllipseCorners) {
     EXPECT_EQ(Draw(12, 10, 0, 0, 12, 10, 7, 7, 1, true), kSevenBySeven);
     // An ellipse larger than the figure is cut down to it: here a circle.
     EXPECT_EQ(Draw(5, 5, 0, 0, 5, 5, 100, 100, 1, false),
-              (std::vector<std::string>{"..#..", ".#o#.", "#ooo#", ".#o#.", "..#.."}));
+              (std::vector<std::string>{".###.", "#ooo#", "#ooo#", "#ooo#", ".###."}));
+}
+
+TEST(RoundRect, EvenEllipsesAsLargeAsTheBoxLeaveNoEdgeEmpty) {
+    EXPECT_EQ(Draw(10, 10, 0, 0, 10, 10, 10, 10, 1, true),
+              (std::vector<std::string>{"...####...", "..#....#..", ".#......#.", "#........#", "#........#",
+                                        "#........#", "#........#", ".#......#.", "..#....#..", "...####..."}));
+}
+
+TEST(RoundRect, OnePixelBoxPaintsNothing) {
+    EXPECT_EQ(Draw(3, 3, 1, 1, 2, 2, 0, 0, 1, false), (std::vector<std::string>(3, "...")));
+    EXPECT_EQ(Draw(3, 3, 1, 1, 2, 2, 3, 3, 1, false), (std::vector<std::string>(3, "...")));
 }
 
 TEST(RoundRect, NegativeEllipseSizesCountByMagnitude) {
@@ -118,47 +129,43 @@ TEST(RoundRect, BrushFillsTheInsideAndHollowLeavesIt) {
               (std::vector<std::string>{".####..", "#....#.", "#....#.", "#....#.", ".####.."}));
 }
 
-// Wide pens grow the outline inwards, so the figure never leaves its box.
-TEST(RoundRect, WidePenGrowsInwards) {
-    EXPECT_EQ(Draw(11, 10, 0, 0, 10, 9, 0, 0, 3, false),
-              (std::vector<std::string>{
-                  "##########.",
-                  "##########.",
-                  "##########.",
-                  "###oooo###.",
-                  "###oooo###.",
-                  "###oooo###.",
-                  "##########.",
-                  "##########.",
-                  "##########.",
-                  "...........",
-              }));
-    // Narrower than twice the pen: all outline.
-    EXPECT_EQ(Draw(5, 3, 0, 0, 5, 3, 0, 0, 2, false), (std::vector<std::string>{"#####", "#####", "#####"}));
+// A solid pen wider than one pixel is centred on the one-pixel outline.
+TEST(RoundRect, WideSolidPenIsCentredOnTheOutline) {
+    {
+        Canvas canvas(400, 50);
+        ScopedPen pen(canvas.dc(), 3, kInk);
+        ScopedBrush brush(canvas.dc(), true);
+        EXPECT_TRUE(RoundRect(canvas.dc(), 10, 1, 390, 47, 3, 3));
+        const Pixels inked = canvas.With(kInk);
+        int left = 400, right = -1, top = 50, bottom = -1;
+        for (auto [x, y] : inked) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        EXPECT_EQ((std::vector<int>{left, top, right, bottom}), (std::vector<int>{9, 0, 390, 47}));
+        EXPECT_EQ(canvas.At(200, 3), test::kPaper);
+        EXPECT_EQ(canvas.At(200, 2), kInk);
+    }
+    EXPECT_EQ(Draw(11, 10, 1, 1, 10, 9, 3, 3, 3, true),
+              (std::vector<std::string>{"..#########", "##########.", "###########", "####....###", "###.....###",
+                                        "###.....###", "####....###", "###########", "##########.", "..#########"}));
 }
 
-TEST(RoundRect, WidePenOnRoundedCornersCoversTheOnePixelOutline) {
-    const auto thin = Draw(12, 10, 0, 0, 12, 10, 7, 7, 1, false);
-    const auto wide = Draw(12, 10, 0, 0, 12, 10, 7, 7, 2, false);
-    EXPECT_EQ(wide, (std::vector<std::string>{
-                        "...######...",
-                        ".##########.",
-                        ".##oooooo##.",
-                        "##oooooooo##",
-                        "##oooooooo##",
-                        "##oooooooo##",
-                        "##oooooooo##",
-                        ".##oooooo##.",
-                        ".##########.",
-                        "...######...",
-                    }));
+// The inside-frame pen narrows the box by half its width first, so the
+// stroke stays inside.
+TEST(RoundRect, InsideFramePenStaysInTheBox) {
+    Canvas canvas(11, 10);
+    const Handle pen = CreatePen(PS_INSIDEFRAME, 3, kInk);
+    const Handle old = SelectObject(canvas.dc(), pen);
+    {
+        ScopedBrush brush(canvas.dc(), false);
+        EXPECT_TRUE(RoundRect(canvas.dc(), 0, 0, 10, 9, 0, 0));
+    }
+    std::vector<std::string> rows = canvas.Picture(0, 0, 11, 10, kInk);
     for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 12; ++x) {
-            if (thin[y][x] == '#') {
-                EXPECT_EQ(wide[y][x], '#') << x << ", " << y;
-            }
-            EXPECT_EQ(thin[y][x] == '.', wide[y][x] == '.') << x << ", " << y;  // same figure
-        }
+        for (int x = 0; x < 11; ++x)
+            if (canvas.At(x, y) == kFill) rows[y][x] = 'o';
+    EXPECT_EQ(rows, (std::vector<std::string>{".########..", "##########.", "##########.", "###oooo###.", "###oooo###.",
+                                              "###oooo###.", "##########.", "##########.", ".########..", "..........."}));
+    SelectObject(canvas.dc(), old);
+    DeleteObject(pen);
 }
 
 TEST(RoundRect, HugeFiguresAreClipped) {
@@ -168,8 +175,10 @@ TEST(RoundRect, HugeFiguresAreClipped) {
     // bitmap lies on its straight top and bottom edges.
     EXPECT_EQ(Draw(4, 7, INT_MIN, 2, INT_MAX, 5, INT_MAX, 3, 1, true),
               (std::vector<std::string>{"....", "....", "####", "....", "####", "....", "...."}));
-    // A pen as wide as the plane makes everything outline.
-    EXPECT_EQ(Draw(3, 3, -1e12, -1e12, 1e12, 1e12, 1e12, 1e12, 1e12, false), (std::vector<std::string>(3, "###")));
+    // A pen far wider than the canvas covers it.
+    EXPECT_EQ(Draw(3, 3, -1000, -1000, 1000, 1000, 0, 0, 3000, false), (std::vector<std::string>(3, "###")));
+    // Wild sizes all at once stay within the canvas (a memory checker sees any stray write).
+    Draw(3, 3, -1e12, -1e12, 1e12, 1e12, 1e12, 1e12, 1e12, false);
 }
 
 TEST(RoundRect, UnknownDcFails) { EXPECT_FALSE(RoundRect(0, 0, 0, 10, 10, 3, 3)); }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "toolkit/arith.h"
+#include "toolkit/winconst.h"
 #include "toolkit/gdi/device_context.h"
 #include "toolkit/gdi/object_table.h"
 #include "toolkit/gdi/window_layer.h"
@@ -192,7 +194,7 @@ bool LineTo(Handle hDC, double x, double y) {
     if (!dc) return false;
     const Point end{nInt(x), nInt(y)};
     if (const Object* pen = Table().Find(dc->pen, GdiKind::Pen)) {
-        // Every pen style draws solid.
+        // Every pen style draws solid; the inside-frame one matters to rounded rectangles only.
         dc->drawn = true;
         raster::DrawLine(gdi::DrawTarget(*dc), dc->position.x, dc->position.y, end.x, end.y, pen->pen.width,
                          pen->pen.colour);
@@ -203,8 +205,16 @@ bool LineTo(Handle hDC, double x, double y) {
 
 namespace {
 
+// Edges given the wrong way round fill the run between them moved on by
+// one: columns right + 1 .. left, and rows alike.
+raster::Box Ordered(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    if (right < left) std::tie(left, right) = std::pair(right + 1, left + 1);
+    if (bottom < top) std::tie(top, bottom) = std::pair(bottom + 1, top + 1);
+    return {left, top, right, bottom};
+}
+
 raster::Box BoxOf(const Rect& rect) {
-    return {nInt(rect.left), nInt(rect.top), nInt(rect.right), nInt(rect.bottom)};
+    return Ordered(nInt(rect.left), nInt(rect.top), nInt(rect.right), nInt(rect.bottom));
 }
 
 // A fill through a clip of several pieces; out of line so that the common
@@ -236,7 +246,16 @@ raster::Box BoxOf(const Rect& rect) {
 
 void FillRect(Handle hDC, const Rect& rect, Handle brush) { FillBoxWithBrush(hDC, BoxOf(rect), brush); }
 
+namespace {
+[[gnu::noinline]] void FillSwappedBox(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right,
+                                      std::int64_t bottom, Handle brush) {
+    FillBoxWithBrush(hDC, Ordered(left, top, right, bottom), brush);
+}
+}  // namespace
+
 void FillBox(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Handle brush) {
+    if (right < left || bottom < top) [[unlikely]]
+        return FillSwappedBox(hDC, left, top, right, bottom, brush);
     FillBoxWithBrush(hDC, {left, top, right, bottom}, brush);
 }
 
@@ -251,7 +270,7 @@ bool RoundRect(Handle hDC, double left, double top, double right, double bottom,
     std::optional<Colour> fill;
     if (!brush->brush.hollow) fill = brush->brush.colour;
     raster::DrawRoundRect(gdi::DrawTarget(*dc), nInt(left), nInt(top), nInt(right), nInt(bottom), nInt(ellipseWidth),
-                          nInt(ellipseHeight), pen->pen.width, pen->pen.colour, fill);
+                          nInt(ellipseHeight), pen->pen.width, pen->pen.style == PS_INSIDEFRAME, pen->pen.colour, fill);
     return true;
 }
 

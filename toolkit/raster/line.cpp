@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/raster/wide_pen.h"
+
 namespace kit::raster {
 namespace {
 
@@ -39,8 +41,26 @@ struct MajorLine {
 
 }  // namespace
 
+namespace {
+
+void DrawWideLine(const Target& t, Step from, Step to, std::int64_t width, Colour c) {
+    const std::int64_t reach = std::min(width, kWidestPen);
+    const Box around{std::min(from.x, to.x) - reach, std::min(from.y, to.y) - reach,
+                     std::max(from.x, to.x) + reach + 1, std::max(from.y, to.y) + reach + 1};
+    const Box window = ClipBounds(t).Intersect(around);
+    if (window.Empty()) return;
+    PenStroke stroke(window, width);
+    stroke.AddSegment(from, to);
+    stroke.AddDot(from);
+    stroke.AddDot(to);
+    stroke.Paint(t, c);
+}
+
+}  // namespace
+
 void DrawLine(const Target& t, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
               std::int64_t width, Colour c) {
+    if (width > 1) return DrawWideLine(t, {x0, y0}, {x1, y1}, width, c);
     const std::int64_t dx = x1 - x0;
     const std::int64_t dy = y1 - y0;
     const std::int64_t adx = dx < 0 ? -dx : dx;
@@ -51,53 +71,27 @@ void DrawLine(const Target& t, std::int64_t x0, std::int64_t y0, std::int64_t x1
     const bool xMajor = adx >= ady;
     const MajorLine line = xMajor ? MajorLine{x0, y0, dx < 0 ? -1 : 1, dy, n}
                                   : MajorLine{y0, x0, dy < 0 ? -1 : 1, dx, n};
-
-    const std::int64_t w = std::max<std::int64_t>(width, 1);
-    const std::int64_t before = w / 2;          // square reach towards smaller coordinates
-    const std::int64_t after = w - 1 - before;  // and towards larger ones
-
     const std::int64_t uFirst = std::min(line.U(0), line.U(n - 1));
     const std::int64_t uLast = std::max(line.U(0), line.U(n - 1));
 
-    // A horizontal or vertical line (every frame edge) covers one box: its
-    // pixels' squares side by side.
+    // A horizontal or vertical line (every frame edge) is one box.
     if (line.dv == 0) {
         const std::int64_t v = line.v0;
-        FillBox(t, xMajor ? Box{uFirst - before, v - before, uLast + after + 1, v + after + 1}
-                          : Box{v - before, uFirst - before, v + after + 1, uLast + after + 1},
-                c);
+        FillBox(t, xMajor ? Box{uFirst, v, uLast + 1, v + 1} : Box{v, uFirst, v + 1, uLast + 1}, c);
         return;
     }
 
     // Walk the major coordinates of each clip piece only, so a line of four
-    // billion pixels costs no more than the piece it crosses.  Every major
-    // coordinate c is covered by the squares of a run of consecutive pixels;
-    // the minor coordinate is monotone in i, so that run covers one span.
+    // billion pixels costs no more than the piece it crosses.
     ForEachClipBox(t, [&](const Box& clip) {
         const Box piece = xMajor ? clip : Box{clip.top, clip.left, clip.bottom, clip.right};
-        const std::int64_t cFrom = std::max(piece.left, uFirst - before);
-        const std::int64_t cTo = std::min(piece.right - 1, uLast + after);
+        const std::int64_t cFrom = std::max(piece.left, uFirst);
+        const std::int64_t cTo = std::min(piece.right - 1, uLast);
         for (std::int64_t cu = cFrom; cu <= cTo; ++cu) {
-            // Pixels i whose square covers cu: cu - after <= U(i) <= cu + before.
-            std::int64_t iLo, iHi;
-            if (line.su > 0) {
-                iLo = cu - after - line.u0;
-                iHi = cu + before - line.u0;
-            } else {
-                iLo = line.u0 - (cu + before);
-                iHi = line.u0 - (cu - after);
-            }
-            iLo = std::max<std::int64_t>(iLo, 0);
-            iHi = std::min(iHi, n - 1);
-            if (iLo > iHi) continue;
-            const std::int64_t va = line.V(iLo);
-            const std::int64_t vb = line.V(iHi);
-            const std::int64_t vFrom = std::max(std::min(va, vb) - before, piece.top);
-            const std::int64_t vTo = std::min(std::max(va, vb) + after, piece.bottom - 1);
-            for (std::int64_t cv = vFrom; cv <= vTo; ++cv) {
-                if (xMajor) t.Put(cu, cv, c);
-                else t.Put(cv, cu, c);
-            }
+            const std::int64_t cv = line.V(line.su > 0 ? cu - line.u0 : line.u0 - cu);
+            if (cv < piece.top || cv >= piece.bottom) continue;
+            if (xMajor) t.Put(cu, cv, c);
+            else t.Put(cv, cu, c);
         }
     });
 }

@@ -12,9 +12,8 @@ namespace kit::raster {
 // minor coordinate is minor0 + dminor * i / n rounded to the nearest pixel,
 // exact halves going to the smaller coordinate.
 //
-// Wide pens: a square of `width` x `width` pixels is stamped on each of those
-// pixels, covering p - width/2 .. p - width/2 + width - 1 on both axes.
-// Widths below 1 draw one pixel.
+// Widths below 2 draw those pixels.  A wider pen is centred on the line
+// and gives it round ends, the end point's included (see wide_pen.h).
 void DrawLine(const Target& t, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
               std::int64_t width, Colour c);
 

@@ -1,4 +1,4 @@
-// Rounded rectangles with Win32's pixel coverage.
+// Rounded rectangles with GDI's pixel coverage.
 #pragma once
 
 #include <cstdint>
@@ -8,24 +8,23 @@
 
 namespace kit::raster {
 
-// The figure covers columns left..right-1 and rows top..bottom-1; swapped
-// edges are put in order first, as Win32 does, and an empty figure draws
-// nothing.
+// The figure's box covers columns left..right-1 and rows top..bottom-1;
+// swapped edges are put in order first and an empty box draws nothing.
+// An inside-frame pen first narrows the box by half its width on each side,
+// so that its outline stays within the box.
 //
-// Corners: the corner ellipse (its size taken as magnitude, at most the
-// figure's size) is laid through the pixel centres of its bounding box, so
-// an ellipse w x h in the top-left corner is centred on (left + (w-1)/2,
-// top + (h-1)/2) with radii (w-1)/2 and (h-1)/2, and a pixel belongs to the
-// figure when its centre lies inside or on that ellipse.  A 3 x 3 ellipse
-// thus cuts exactly the corner pixel; an ellipse of 2 or less on either axis
-// gives square corners.
+// The corner ellipse (its size taken as magnitude, at most the box's size)
+// rounds the corners when it is more than 2 pixels each way: the outline
+// runs through the pixels of GDI's ellipse walk (ellipse.h) in the corners
+// and along the box's edges between them, and the brush fills GDI's
+// rounded-rectangle region of the box.  Otherwise the outline is the box's
+// edge, which a 1 x 1 box does not have.
 //
-// The outline is drawn inside the figure, like Win32's PS_INSIDEFRAME: a
-// pixel of the figure is outline when the figure ends within `penWidth`
-// pixels of it to the left, right, above or below; widths below 1 draw one
-// pixel.  The rest of the figure is filled with `fill` when there is one.
+// A pen below 2 pixels wide draws that outline itself over the brush; a
+// wider one strokes it, centred on it (wide_pen.h), and the brush fills
+// what the stroke leaves of the region.
 void DrawRoundRect(const Target& t, std::int64_t left, std::int64_t top, std::int64_t right,
                    std::int64_t bottom, std::int64_t ellipseWidth, std::int64_t ellipseHeight,
-                   std::int64_t penWidth, Colour pen, std::optional<Colour> fill);
+                   std::int64_t penWidth, bool insideFrame, Colour pen, std::optional<Colour> fill);
 
 }  // namespace kit::raster
