@@ -12,11 +12,14 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmo
 
 .PHONY: run test build deps configure clean
 
-# Further packages and steps of the end-to-end and the reliability suites.
+# Further packages and steps of the end-to-end, the reliability and the
+# Win32 suites; the Win32 program's end-to-end tests (label wine) run in
+# check-win32, once there is a ramplet.exe.
 EXTRA_PACKAGES :=
 TEST_AFTER :=
 -include mk/e2e.mk
 -include mk/reliability.mk
+-include mk/win32.mk
 
 deps:
 	@scripts/ensure-packages.sh $(PACKAGES) $(EXTRA_PACKAGES)
@@ -32,7 +35,7 @@ run: configure
 	@$(BUILD)/ramplet
 
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE wine
 	@for step in $(TEST_AFTER); do $(MAKE) --no-print-directory $$step || exit 1; done
 
 clean:
