@@ -3,32 +3,13 @@
 // the colour the dialog opened with.
 #include <gtest/gtest.h>
 
+#include "colour_dialog.h"
 #include "expected_editor.h"
 #include "ramplet_app.h"
 #include "screen.h"
 
 namespace e2e {
 namespace {
-
-// Waits for the colour dialog to be up and to have the keyboard.
-::testing::AssertionResult ColourDialogOpens(RampletApp& app, XWindow& dialog, const std::string& label) {
-    dialog = WaitForWindow(app.Process(), "Select Color", kChangeTimeout);
-    if (!dialog)
-        return ::testing::AssertionFailure() << label << ": no colour dialog; screenshot " << SaveScreenshot(label)
-                                             << "\n" << app.Report();
-    if (!WaitUntil([&] { return x::ActiveWindow() == dialog; }, kChangeTimeout))
-        return ::testing::AssertionFailure() << label << ": the colour dialog has no focus; screenshot "
-                                             << SaveScreenshot(label);
-    return ::testing::AssertionSuccess();
-}
-
-// Types the colour into the dialog's "HTML:" field (Alt+H) and accepts.
-void EnterColour(const std::string& html) {
-    x::Key("alt+h");
-    x::Key("ctrl+a");
-    x::Type(html);
-    x::Key("Return");
-}
 
 TEST(Recolour, DoubleClickOnTheLeftEndRecoloursTheBarsLeftEnd) {
     RampletApp app;
@@ -37,7 +18,7 @@ TEST(Recolour, DoubleClickOnTheLeftEndRecoloursTheBarsLeftEnd) {
     app.DoubleClickAt(10, kMarkerRow);
     XWindow dialog = 0;
     ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 10"));
-    EnterColour("#c83264");
+    EnterColour(Rgb(200, 50, 100));
     ASSERT_TRUE(WaitUntilGone(dialog));
 
     EXPECT_TRUE(app.EditorShows(PictureOf({{1, Rgb(200, 50, 100), kWhite}}), "left end recoloured"));
@@ -64,9 +45,9 @@ TEST(Recolour, CancelOnAnInnerMarkerFlattensItsLeftSegment) {
     // the next click to make a third with it.
     app.DoubleClickAt(127, kMarkerRow);
     ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 127"));
-    EnterColour("#3060c0");
-    ASSERT_TRUE(WaitUntilGone(dialog));
     const kit::Colour chosen = Rgb(0x30, 0x60, 0xC0);
+    EnterColour(chosen);
+    ASSERT_TRUE(WaitUntilGone(dialog));
     EXPECT_TRUE(app.EditorShows(PictureOf({{0.3, kBlack, chosen}, {0.7, chosen, kWhite}}), "accepted"));
 }
 
