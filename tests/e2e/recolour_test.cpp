@@ -6,7 +6,6 @@
 #include "colour_dialog.h"
 #include "expected_editor.h"
 #include "ramplet_app.h"
-#include "screen.h"
 
 namespace e2e {
 namespace {
@@ -18,7 +17,7 @@ TEST(Recolour, DoubleClickOnTheLeftEndRecoloursTheBarsLeftEnd) {
     app.DoubleClickAt(10, kMarkerRow);
     XWindow dialog = 0;
     ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 10"));
-    EnterColour(Rgb(200, 50, 100));
+    EnterColour("#c83264");
     ASSERT_TRUE(WaitUntilGone(dialog));
 
     EXPECT_TRUE(app.EditorShows(PictureOf({{1, Rgb(200, 50, 100), kWhite}}), "left end recoloured"));
@@ -45,9 +44,9 @@ TEST(Recolour, CancelOnAnInnerMarkerFlattensItsLeftSegment) {
     // the next click to make a third with it.
     app.DoubleClickAt(127, kMarkerRow);
     ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 127"));
-    const kit::Colour chosen = Rgb(0x30, 0x60, 0xC0);
-    EnterColour(chosen);
+    EnterColour("#3060c0");
     ASSERT_TRUE(WaitUntilGone(dialog));
+    const kit::Colour chosen = Rgb(0x30, 0x60, 0xC0);
     EXPECT_TRUE(app.EditorShows(PictureOf({{0.3, kBlack, chosen}, {0.7, chosen, kWhite}}), "accepted"));
 }
 

@@ -24,13 +24,14 @@ TEST(Recolour, AfterTheDialogTheMarkerUnderThePointerIsTheHoveredOne) {
     XWindow dialog = 0;
     ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 120"));
     app.MoveTo(298, kMarkerRow);
-    x::Key("Escape");
+    EnterColour("#3060c0");
     ASSERT_TRUE(WaitUntilGone(dialog));
 
     // No move since: the right press removes the marker on 298, not the one
-    // the double click hovered (which the cancel made flat black).
+    // the double click hovered.
     x::Click(3);
-    EXPECT_TRUE(app.EditorShows(PictureOf({{0.3, kBlack, kBlack}, {0.7, kBlack, kWhite}}), "right press on 298"));
+    const kit::Colour chosen = Rgb(0x30, 0x60, 0xC0);
+    EXPECT_TRUE(app.EditorShows(PictureOf({{0.3, kBlack, chosen}, {0.7, chosen, kWhite}}), "right press on 298"));
 }
 
 }  // namespace
