@@ -11,7 +11,9 @@
 # made once, on first use (scripts/wine-run.sh).
 
 WIN32_BUILD ?= build-win32
-WIN32_BUILD_PACKAGES := cmake make g++-mingw-w64-x86-64
+# The cross compiler with the posix thread model, which GoogleTest's threads
+# need (the win32 model's twin is not installed: a quarter of a gigabyte).
+WIN32_BUILD_PACKAGES := cmake make g++-mingw-w64-x86-64-posix
 # GoogleTest's sources, built for Windows; Wine, 64-bit.
 EXTRA_PACKAGES += $(WIN32_BUILD_PACKAGES) googletest wine wine64
 TEST_AFTER += check-win32
