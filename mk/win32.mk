@@ -34,6 +34,6 @@ check-win32: build win32-configure
 	@echo "ramplet: the kit's and the editor's tests as Win32 programs under Wine"
 	@ctest --test-dir $(WIN32_BUILD) --output-on-failure -j $(JOBS)
 	@echo "ramplet: the Win32 program under Wine, end to end"
-	@cmake -S . -B $(BUILD) -DRAMPLET_WIN32_BUILD=$(abspath $(WIN32_BUILD)) >/dev/null
+	@cmake -S . -B $(BUILD) -DRAMPLET_WINE_E2E=ON -DRAMPLET_WIN32_BUILD=$(abspath $(WIN32_BUILD)) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target e2e_wine_tests
 	@ctest --test-dir $(BUILD) -L wine --output-on-failure -j $(JOBS)
