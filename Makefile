@@ -20,13 +20,16 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 
 .PHONY: run test build deps run-deps configure clean
 
-# Further packages and steps of the end-to-end and the reliability suites;
-# `make test` installs and runs them, `make run` never does.
+# Further packages and steps of the end-to-end, the reliability and the
+# Win32 suites; `make test` installs and runs them, `make run` never does.
+# The Win32 program's end-to-end tests (label wine) run in check-win32,
+# once there is a ramplet.exe.
 EXTRA_PACKAGES :=
 TEST_AFTER :=
 -include mk/e2e.mk
 -include mk/reliability.mk
 -include mk/gdi-differential.mk
+-include mk/win32.mk
 
 deps:
 	@scripts/ensure-packages.sh $(RUN_PACKAGES) $(TEST_PACKAGES) $(EXTRA_PACKAGES)
@@ -38,7 +41,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE wine
 	@for step in $(TEST_AFTER); do $(MAKE) $$step || exit 1; done
 
 # One line per stage; the tools' own output is kept in $(RUN_BUILD)/*.log

@@ -10,6 +10,19 @@
 #include "x_session.h"
 
 namespace e2e {
+namespace {
+
+// How a binary is started: directly, or, for a Windows program, under Wine
+// in the Win32 build's prefix.
+std::vector<std::string> CommandFor(const std::string& binary) {
+#ifdef RAMPLET_WINE_RUNNER
+    return {RAMPLET_WINE_RUNNER, RAMPLET_WINE_PREFIX, binary};
+#else
+    return {binary};
+#endif
+}
+
+}  // namespace
 
 XWindow WaitForWindow(ChildProcess& process, const std::string& name, std::chrono::milliseconds timeout) {
     XWindow found = 0;
@@ -30,7 +43,7 @@ bool WaitUntilGone(XWindow window, std::chrono::milliseconds timeout) {
 
 RampletApp::RampletApp(const Launch& launch) : folder_(Session().NewFolder("run")) {
     ClearArtifactsOfThisTest();
-    std::vector<std::string> argv = {launch.binary};
+    std::vector<std::string> argv = CommandFor(launch.binary);
     argv.insert(argv.end(), launch.arguments.begin(), launch.arguments.end());
     std::vector<std::string> env;
     const auto name = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };

@@ -55,21 +55,31 @@ std::string ReadFile(const std::filesystem::path& path) {
     return ::testing::AssertionSuccess();
 }
 
+// A folder of the running test's own.  Where a death test's child is a new
+// run of the test program (Windows), it has to find its parent's folder, so
+// there the folder is named by the test.
+std::string FolderName() {
+#ifdef _WIN32
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string("ramplet-faults-") + test->test_suite_name() + "." + test->name();
+#else
+    return "ramplet-faults-" + std::to_string(getpid());
+#endif
+}
+
 class ErrorFaults : public EditorRig {
 public:
     void SetUp() override {
         EditorRig::SetUp();
-        char cwd[PATH_MAX];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        startFolder = cwd;
-        folder = std::filesystem::temp_directory_path() / ("ramplet-faults-" + std::to_string(getpid()));
+        startFolder = std::filesystem::current_path();
+        folder = std::filesystem::temp_directory_path() / FolderName();
         std::filesystem::create_directories(folder);
         ErrorHandler::SetReportPath((folder / "Error.log").string());
         ErrorHandler::SetExitFunction([](int code) { throw ProcessExit{code}; });
         MakeEditor(400, 70);
     }
     void TearDown() override {
-        ASSERT_EQ(chdir(startFolder.c_str()), 0);
+        std::filesystem::current_path(startFolder);
         ErrorHandler::SetReportPath("Error.log");
         ErrorHandler::SetExitFunction([](int code) { std::exit(code); });
         std::filesystem::remove_all(folder);
@@ -146,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the report cannot go, and what the dialog must then name.
+// Made with POSIX places: a folder without write permission, /sys, /dev/full.
+#ifndef _WIN32
 struct Unwritable {
     const char* name;
     std::function<void(ErrorFaults&)> arrange;  // sets the folder or the path
@@ -197,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unwritable{"FullDisk", [](ErrorFaults&) { ErrorHandler::SetReportPath("/dev/full"); }, "/dev/full",
                    "No space left on device"}),
     [](const auto& info) { return std::string(info.param.name); });
+#endif  // _WIN32
 
 TEST_F(ErrorFaults, TheWrittenReportIsTheWholeReport) {
     platform.armed = Fault::Cursor;

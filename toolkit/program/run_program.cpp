@@ -3,7 +3,11 @@
 #include <iostream>
 #include <string>
 
+#ifdef _WIN32
+#include "toolkit/platform/win32/win32_platform.h"
+#else
 #include "toolkit/platform/qt/qt_platform.h"
+#endif
 #include "toolkit/program.h"
 #include "toolkit/runtime/call_stack.h"
 #include "toolkit/runtime/error_handler.h"
@@ -15,7 +19,11 @@ int RunProgram(const Program& program) {
     ErrorHandler::SetProgramName(program.name);
     ErrorHandler::Install(nullptr);
     std::string problem;
+#ifdef _WIN32
+    auto platform = CreateWin32Platform(problem);
+#else
     auto platform = CreateQtPlatform(problem);
+#endif
     if (!platform) {
         std::cerr << problem << "\n";
         return 1;

@@ -1,8 +1,11 @@
 #include "toolkit/runtime/error_handler.h"
 
-#include <fcntl.h>
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <sys/utsname.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -77,14 +80,21 @@ std::string Timestamp() {
 
 std::string SystemFacts() {
     std::string text;
+#ifdef _WIN32
+    text += "   Operating system: Windows\n";
+    if (const char* computer = std::getenv("COMPUTERNAME")) text += std::string("   Computer name: ") + computer + "\n";
+    text += "   Process id: " + std::to_string(_getpid()) + "\n";
+#else
     utsname name{};
     if (uname(&name) == 0) {
         text += std::string("   Operating system: ") + name.sysname + " " + name.release + " " + name.machine + "\n";
         text += std::string("   Computer name: ") + name.nodename + "\n";
     }
     text += "   Process id: " + std::to_string(getpid()) + "\n";
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd)) text += std::string("   Current folder: ") + cwd + "\n";
+#endif
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (!error) text += "   Current folder: " + folder.string() + "\n";
     return text;
 }
 
@@ -110,25 +120,19 @@ std::string Where(const std::string& path) {
     return error ? path + " in the current folder" : full.string();
 }
 
-// Writes the whole report, retrying short writes; returns why it failed,
-// naming the folder, so the dialog can say where no report is.  A report
-// of an error met while the dialog of another is open is added after that
-// one's, which it must not replace.
+// Writes the whole report; returns why it failed, naming the folder, so the
+// dialog can say where no report is.  A report of an error met while the
+// dialog of another is open is added after that one's, which it must not
+// replace.  Text mode: on Windows the lines end as Notepad expects.
 std::string WriteReport(const std::string& path, const std::string& report, bool append) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
-    if (fd < 0) return "could not create " + Where(path) + " (" + std::strerror(errno) + ")";
-    std::size_t written = 0;
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), append ? "a" : "w");
+    if (!file) return "could not create " + Where(path) + " (" + std::strerror(errno) + ")";
     int failure = 0;
-    while (written < report.size()) {
-        const ssize_t n = ::write(fd, report.data() + written, report.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            failure = n < 0 ? errno : ENOSPC;
-            break;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0 && failure == 0 && errno != EINTR) failure = errno;
+    if (std::fwrite(report.data(), 1, report.size(), file) != report.size()) failure = errno ? errno : ENOSPC;
+    // Buffered bytes meet a full disk only here.
+    if (std::fflush(file) != 0 && failure == 0) failure = errno ? errno : ENOSPC;
+    if (std::fclose(file) != 0 && failure == 0) failure = errno ? errno : ENOSPC;
     if (failure != 0) return "could not write " + Where(path) + " (" + std::strerror(failure) + ")";
     return {};
 }
