@@ -20,6 +20,7 @@ TEST_AFTER :=
 -include mk/e2e.mk
 -include mk/reliability.mk
 -include mk/win32.mk
+-include mk/bench-win32.mk
 
 deps:
 	@scripts/ensure-packages.sh $(PACKAGES) $(EXTRA_PACKAGES)

@@ -1,0 +1,390 @@
+#!/usr/bin/env python3
+"""What ramplet.exe costs at start-up under Wine, next to a plain GDI program.
+
+Runs ramplet.exe and the plain Win32 reference (gdi_reference.exe, which
+shows the same window and the same default editor picture) alternately,
+under Wine in an Xvfb display of this script's own, and measures each run
+from outside, with no help from either program:
+
+- first frame: from just before the process is started to the moment the
+  screen shows the finished picture, read back from the X server about
+  once a millisecond.  The picture is the editor with a 10-pixel border of
+  the main window's client area around it, as each program shows it once
+  it has settled (taken in a warm-up run of each);
+- peak memory: the peak resident set (VmHWM) of the program's process and
+  any processes it starts, read once the frame is shown and the program has
+  idled for a moment, before it is closed.
+
+Wine's own services are started once beforehand and kept running, so every
+run starts against a warm wineserver.  Prints each program's medians and
+the two ratios with their goals.  A measuring script, not a test: a goal
+that is missed is reported, not failed; the exit status is non-zero only
+when nothing could be measured.
+
+Python 3 standard library only; needs Xvfb and Wine (64-bit).
+"""
+
+import argparse
+import os
+import shutil
+import socket
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+TIME_GOAL = 1.1
+MEMORY_GOAL = 1.2
+SCREEN = (800, 600)
+BORDER = 10  # pixels of the main window's client area around the editor
+EDITOR = (400, 70)
+
+
+# --- A minimal X11 client: just what reading back the screen and closing a
+# window take, so the script needs no X library.
+
+class X11:
+    def __init__(self, display):
+        number = display.lstrip(":").split(".")[0]
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.connect("/tmp/.X11-unix/X" + number)
+        self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, 0, 0))
+        head = self._read(8)
+        if head[0] != 1:
+            reason = self._read(struct.unpack_from("<H", head, 6)[0] * 4)
+            raise RuntimeError("X server refused the connection: " + reason[: head[1]].decode(errors="replace"))
+        data = self._read(struct.unpack_from("<H", head, 6)[0] * 4)
+        vendor_length, = struct.unpack_from("<H", data, 16)
+        formats = data[21]
+        screen = 32 + (vendor_length + 3) // 4 * 4 + 8 * formats
+        self.root, = struct.unpack_from("<I", data, screen)
+        self.depth = data[screen + 38]
+
+    def _read(self, n):
+        chunks = []
+        while n:
+            chunk = self.sock.recv(n)
+            if not chunk:
+                raise RuntimeError("the X server closed the connection")
+            chunks.append(chunk)
+            n -= len(chunk)
+        return b"".join(chunks)
+
+    def _request(self, packet):
+        """Sends one request that has a reply and returns the whole reply."""
+        self.sock.sendall(packet)
+        while True:
+            head = self._read(32)
+            if head[0] == 1:
+                return head + self._read(struct.unpack_from("<I", head, 4)[0] * 4)
+            if head[0] == 0:
+                raise RuntimeError("X error %d" % head[1])
+            # An event: none is asked for, but skip any that arrives.
+
+    def image(self, x, y, width, height):
+        """The root window's pixels there, 4 bytes each (blue, green, red, pad)."""
+        reply = self._request(struct.pack("<BBHIhhHHI", 73, 2, 5, self.root, x, y, width, height, 0xFFFFFFFF))
+        return reply[32:32 + width * height * 4]
+
+    def atom(self, name):
+        raw = name.encode()
+        padded = raw + b"\0" * (-len(raw) % 4)
+        reply = self._request(struct.pack("<BBHHxx", 16, 0, 2 + len(padded) // 4, len(raw)) + padded)
+        return struct.unpack_from("<I", reply, 8)[0]
+
+    def top_levels(self):
+        reply = self._request(struct.pack("<BxHI", 15, 2, self.root))
+        count, = struct.unpack_from("<H", reply, 16)
+        return struct.unpack_from("<%dI" % count, reply, 32)
+
+    def name(self, window):
+        reply = self._request(struct.pack("<BBHIIIII", 20, 0, 6, window, 39, 0, 0, 64))  # WM_NAME
+        length, = struct.unpack_from("<I", reply, 16)
+        return reply[32:32 + length]
+
+    def close(self, caption):
+        """Asks every top-level window with this caption to close, as a window
+        manager's close button does (WM_DELETE_WINDOW)."""
+        protocols, delete = self.atom("WM_PROTOCOLS"), self.atom("WM_DELETE_WINDOW")
+        for window in self.top_levels():
+            if self.name(window) == caption.encode():
+                event = struct.pack("<BBHII5I", 33, 32, 0, window, protocols, delete, 0, 0, 0, 0)
+                self.sock.sendall(struct.pack("<BBHII", 25, 0, 11, window, 0) + event)
+        self._request(struct.pack("<BxHI", 15, 2, self.root))  # a round trip: the events are out
+
+
+# --- The picture
+
+def gradient_greens(width):
+    """The green bytes of the gradient row: black to white over the columns
+    inside the frame, one 8.8 fixed-point increment per step, the last
+    column repeating the colour before it."""
+    left, right = 11, width - 12
+    steps = right - left
+    increment = 255 * 256 // steps
+    return bytes((i * increment) >> 8 for i in range(steps)) + bytes([((steps - 1) * increment) >> 8])
+
+
+def find_editor(x11):
+    """The editor's top-left corner on the screen, or None: found by its
+    gradient's first row, which is row 2 of the editor from column 11."""
+    screen = x11.image(0, 0, *SCREEN)
+    greens = screen[1::4]
+    wanted = gradient_greens(EDITOR[0])
+    at = greens.find(wanted)
+    if at < 0:
+        return None
+    y, x = divmod(at, SCREEN[0])
+    return x - 11, y - 2
+
+
+def region_of(corner):
+    x, y = corner
+    return (x - BORDER, y - BORDER, EDITOR[0] + 2 * BORDER, EDITOR[1] + 2 * BORDER)
+
+
+# --- Processes
+
+def process_tree(pid):
+    """pid and every process below it."""
+    children = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open("/proc/%s/stat" % entry) as f:
+                    ppid = int(f.read().rsplit(")", 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                continue
+            children.setdefault(ppid, []).append(int(entry))
+    tree, todo = [], [pid]
+    while todo:
+        p = todo.pop()
+        tree.append(p)
+        todo.extend(children.get(p, []))
+    return tree
+
+
+def peak_kib(pid):
+    total = 0
+    for p in process_tree(pid):
+        try:
+            with open("/proc/%d/status" % p) as f:
+                for line in f:
+                    if line.startswith("VmHWM:"):
+                        total += int(line.split()[1])
+        except OSError:
+            pass
+    return total
+
+
+def loaded_dlls(pid):
+    names = set()
+    try:
+        with open("/proc/%d/maps" % pid) as f:
+            for line in f:
+                path = line.split(None, 5)[-1].strip()
+                if path.lower().endswith(".dll"):
+                    names.add(os.path.basename(path).lower())
+    except OSError:
+        pass
+    return names
+
+
+class Wine:
+    def __init__(self, prefix, display):
+        self.loader = find_wine()
+        self.env = dict(os.environ, DISPLAY=display, WINEPREFIX=prefix, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=", WINEARCH="win64")
+        self.env.pop("WINESERVER", None)
+        server = os.path.join(os.path.dirname(os.path.realpath(self.loader)), "wineserver")
+        self.server = server if os.access(server, os.X_OK) else shutil.which("wineserver")
+        fresh = not os.path.isdir(os.path.join(prefix, "drive_c"))
+        os.makedirs(prefix, exist_ok=True)
+        # Persistent, so the services Wine starts with the first program stay
+        # up for every run after it.
+        subprocess.run([self.server, "-p"], env=self.env, check=True)
+        if fresh:
+            print("Setting up the Wine prefix %s (once)..." % prefix, flush=True)
+            subprocess.run([self.loader, "wineboot", "-i"], env=self.env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+
+    def start(self, exe, cwd):
+        return subprocess.Popen([self.loader, exe], env=self.env, cwd=cwd,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def stop(self):
+        subprocess.run([self.server, "-k"], env=self.env)
+
+
+def find_wine():
+    for candidate in (os.environ.get("WINE"), "/usr/lib/wine/wine64", shutil.which("wine64"), shutil.which("wine")):
+        if candidate and os.access(candidate, os.X_OK):
+            return candidate
+    sys.exit("first_frame_cost: Wine not found (Debian: apt-get install wine wine64)")
+
+
+def end(x11, process, caption):
+    """Closes the program as a user would, or ends it when it does not go."""
+    if process.poll() is None:
+        try:
+            x11.close(caption)
+            process.wait(timeout=5)
+        except (subprocess.TimeoutExpired, RuntimeError):
+            process.kill()
+            process.wait()
+
+
+# --- Runs
+
+class Program:
+    def __init__(self, name, exe):
+        self.name, self.exe = name, exe
+        self.region = None     # where its picture shows, found in the warm-up run
+        self.picture = None    # what it shows once settled
+        self.dlls = set()
+        self.times_ms, self.peaks_kib = [], []
+        self.failures = 0
+
+
+def warm_up(program, wine, x11, cwd, timeout):
+    """A first, unmeasured run: finds where the program shows its picture and
+    what it looks like once settled; loads Wine's and the program's files
+    into the page cache."""
+    process = wine.start(program.exe, cwd)
+    deadline = time.monotonic() + timeout
+    try:
+        corner = None
+        while corner is None and time.monotonic() < deadline and process.poll() is None:
+            time.sleep(0.05)
+            corner = find_editor(x11)
+        if corner is None:
+            return False
+        program.region = region_of(corner)
+        last, stable_since = None, time.monotonic()
+        while time.monotonic() < deadline:
+            now = x11.image(*program.region)
+            if now != last:
+                last, stable_since = now, time.monotonic()
+            elif time.monotonic() - stable_since >= 0.5:
+                program.picture = now
+                program.dlls = loaded_dlls(process.pid)
+                return True
+            time.sleep(0.05)
+        return False
+    finally:
+        end(x11, process, "Ramplet test")
+
+
+def measure(program, wine, x11, cwd, timeout, settle):
+    started = time.monotonic()
+    process = wine.start(program.exe, cwd)
+    try:
+        shown = None
+        while process.poll() is None:
+            if x11.image(*program.region) == program.picture:
+                shown = time.monotonic()
+                break
+            if time.monotonic() - started > timeout:
+                break
+            time.sleep(0.001)
+        if shown is None:
+            program.failures += 1
+            return
+        time.sleep(settle)
+        program.times_ms.append((shown - started) * 1000)
+        program.peaks_kib.append(peak_kib(process.pid))
+    finally:
+        end(x11, process, "Ramplet test")
+
+
+def start_xvfb():
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN,
+                             "-nolisten", "tcp"], pass_fds=(write,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as f:
+        number = f.readline().strip()
+    if not number:
+        sys.exit("first_frame_cost: Xvfb did not start")
+    return xvfb, ":" + number
+
+
+def describe(values, unit, digits):
+    return "%s %s (min %s, max %s)" % (format(statistics.median(values), ".%df" % digits), unit,
+                                       format(min(values), ".%df" % digits), format(max(values), ".%df" % digits))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--ramplet", required=True, help="ramplet.exe")
+    parser.add_argument("--reference", required=True, help="the plain GDI program, gdi_reference.exe")
+    parser.add_argument("--runs", type=int, default=15, help="measured runs of each program (default 15)")
+    parser.add_argument("--work", default=None,
+                        help="folder for the Wine prefix and the programs' current folder "
+                             "(default: bench-win32/ beside ramplet.exe)")
+    parser.add_argument("--timeout", type=float, default=20.0, help="seconds a run may take to show its frame")
+    parser.add_argument("--settle", type=float, default=0.3,
+                        help="seconds a program idles after its first frame before its memory is read")
+    args = parser.parse_args()
+
+    programs = [Program("gdi_reference.exe", os.path.abspath(args.reference)),
+                Program("ramplet.exe", os.path.abspath(args.ramplet))]
+    for p in programs:
+        if not os.path.isfile(p.exe):
+            sys.exit("first_frame_cost: %s not found" % p.exe)
+    work = os.path.abspath(args.work or os.path.join(os.path.dirname(programs[1].exe), "bench-win32"))
+    os.makedirs(work, exist_ok=True)
+    cwd = tempfile.mkdtemp(prefix="run-", dir=work)
+
+    xvfb, display = start_xvfb()
+    wine = None
+    try:
+        x11 = X11(display)
+        wine = Wine(os.path.join(work, "wine-prefix"), display)
+        for p in programs:
+            if not warm_up(p, wine, x11, cwd, args.timeout):
+                print("%s: its editor picture never showed; nothing measured" % p.name)
+                return 2
+        reference, ramplet = programs
+        if reference.picture != ramplet.picture:
+            a, b = reference.picture, ramplet.picture
+            differing = sum(1 for i in range(0, min(len(a), len(b)), 4) if a[i:i + 3] != b[i:i + 3])
+            print("Note: the two pictures differ in %d pixels; each run waits for its own program's." % differing)
+        print("Measuring %d runs of each, alternately, on %s..." % (args.runs, display), flush=True)
+        for i in range(args.runs):
+            # ABBA order, so neither program always runs right after the other.
+            for p in (programs if i % 2 == 0 else programs[::-1]):
+                measure(p, wine, x11, cwd, args.timeout, args.settle)
+    finally:
+        if wine:
+            wine.stop()
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(cwd, ignore_errors=True)
+
+    reference, ramplet = programs
+    for p in programs:
+        print("%-18s first frame %s   peak memory %s   runs %d%s" % (
+            p.name, describe(p.times_ms, "ms", 1) if p.times_ms else "-",
+            describe([k / 1024 for k in p.peaks_kib], "MiB", 1) if p.peaks_kib else "-",
+            len(p.times_ms), ", %d without a frame in time" % p.failures if p.failures else ""))
+    if not reference.times_ms or not ramplet.times_ms:
+        print("Too few runs showed a frame: no ratios.")
+        return 2
+    only = sorted(ramplet.dlls - reference.dlls)
+    if only:
+        print("DLLs only ramplet.exe loads: " + " ".join(only))
+    time_ratio = statistics.median(ramplet.times_ms) / statistics.median(reference.times_ms)
+    memory_ratio = statistics.median(ramplet.peaks_kib) / statistics.median(reference.peaks_kib)
+    print("first frame  ramplet / reference = %.3f   goal <= %.1f   %s" % (
+        time_ratio, TIME_GOAL, "met" if time_ratio <= TIME_GOAL else "NOT met"))
+    print("peak memory  ramplet / reference = %.3f   goal <= %.1f   %s" % (
+        memory_ratio, MEMORY_GOAL, "met" if memory_ratio <= MEMORY_GOAL else "NOT met"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
