@@ -1,0 +1,17 @@
+// The system colour dialog, ChooseColor, as the kit opens it.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "toolkit/types.h"
+#include "toolkit/platform/win32/win32_api.h"
+
+namespace kit {
+
+// Modal, owned by `owner` (may be null), fully open with `initial` as its
+// colour and these custom colours, which are not kept; nothing on cancel.
+// Throws std::runtime_error when the dialog cannot be shown at all.
+std::optional<Colour> RunColourDialog(HWND owner, Colour initial, const std::array<Colour, 16>& customColours);
+
+}  // namespace kit

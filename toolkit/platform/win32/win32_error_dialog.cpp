@@ -1,0 +1,154 @@
+#include "toolkit/platform/win32/win32_error_dialog.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace kit {
+namespace {
+
+// A message box's own buttons, renamed to the kit's choices once the box is
+// up: Abort is "&Quit", Retry "&Retry", Ignore "&Default", Help "See
+// Error.log file".  With neither retry nor default, OK is "&Quit".
+struct Dialog {
+    const ErrorDialogRequest* request = nullptr;
+    const std::function<void(const std::string&)>* openReport = nullptr;
+    bool threeChoices = false;
+    HHOOK hook = nullptr;
+};
+Dialog* g_dialog = nullptr;  // one at a time: the kit shows no second one over a first
+
+std::wstring Text(const ErrorDialogRequest& request) {
+    std::string text = request.description + "\n\nCall stack:\n" + request.callStack;
+    if (!text.empty() && text.back() != '\n') text += "\n";
+    text += "\n";
+    if (!request.reportProblem.empty()) {
+        text += "The error report could not be written: " + request.reportProblem;
+    } else if (request.reportPath.empty()) {
+        text += "No error report was written.";
+    } else {
+        text += "The error report was written to " + request.reportPath;
+    }
+    return Widen(text);
+}
+
+// The renamed buttons keep the box's row, each made wide enough for its text.
+void LayOutButtons(HWND box, const std::vector<HWND>& buttons) {
+    if (buttons.empty()) return;
+    HDC dc = GetDC(box);
+    if (!dc) return;
+    const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(buttons[0], WM_GETFONT, 0, 0)));
+    std::vector<int> widths;
+    RECT first{};
+    GetWindowRect(buttons[0], &first);
+    const int height = first.bottom - first.top;
+    const int gap = 6;
+    int total = 0;
+    for (HWND button : buttons) {
+        RECT r{};
+        GetWindowRect(button, &r);
+        wchar_t label[64] = {};
+        const int length = GetWindowTextW(button, label, 64);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, label, length, &extent);
+        widths.push_back(std::max<int>(r.right - r.left, extent.cx + 2 * height / 2 + 8));
+        total += widths.back();
+    }
+    total += gap * static_cast<int>(buttons.size() - 1);
+    SelectObject(dc, oldFont);
+    ReleaseDC(box, dc);
+
+    // Widen the box if the row needs it, then centre the row.
+    RECT client{};
+    GetClientRect(box, &client);
+    const int margin = 12;
+    if (total + 2 * margin > client.right) {
+        RECT outer{};
+        GetWindowRect(box, &outer);
+        const int grow = total + 2 * margin - client.right;
+        SetWindowPos(box, nullptr, outer.left - grow / 2, outer.top, outer.right - outer.left + grow,
+                     outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        GetClientRect(box, &client);
+    }
+    POINT row{first.left, first.top};
+    ScreenToClient(box, &row);
+    int x = (client.right - total) / 2;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        MoveWindow(buttons[i], x, row.y, widths[i], height, TRUE);
+        x += widths[i] + gap;
+    }
+}
+
+void Rename(HWND box) {
+    const ErrorDialogRequest& request = *g_dialog->request;
+    std::vector<HWND> shown;
+    const auto keep = [&](int id, const wchar_t* label) {
+        if (HWND button = GetDlgItem(box, id)) {
+            SetWindowTextW(button, label);
+            shown.push_back(button);
+        }
+    };
+    const auto drop = [&](int id) {
+        if (HWND button = GetDlgItem(box, id)) ShowWindow(button, SW_HIDE);
+    };
+    if (g_dialog->threeChoices) {
+        keep(IDABORT, L"&Quit");
+        request.allowRetry ? keep(IDRETRY, L"&Retry") : drop(IDRETRY);
+        request.allowDefault ? keep(IDIGNORE, L"&Default") : drop(IDIGNORE);
+    } else {
+        keep(IDOK, L"&Quit");
+    }
+    keep(IDHELP, L"See Error.log file");
+    if (HWND seeLog = GetDlgItem(box, IDHELP))
+        EnableWindow(seeLog, request.reportProblem.empty() && !request.reportPath.empty());
+    LayOutButtons(box, shown);
+}
+
+LRESULT CALLBACK WatchForTheBox(int code, WPARAM wParam, LPARAM lParam) {
+    const HHOOK hook = g_dialog ? g_dialog->hook : nullptr;
+    if (code == HCBT_ACTIVATE && g_dialog && g_dialog->hook) {
+        g_dialog->hook = nullptr;
+        UnhookWindowsHookEx(hook);
+        Rename(reinterpret_cast<HWND>(wParam));
+        return 0;
+    }
+    return CallNextHookEx(hook, code, wParam, lParam);
+}
+
+void CALLBACK SeeLog(LPHELPINFO) {
+    if (g_dialog && g_dialog->openReport && *g_dialog->openReport) (*g_dialog->openReport)(g_dialog->request->reportPath);
+}
+
+}  // namespace
+
+ErrorChoice RunErrorDialog(const ErrorDialogRequest& request, HWND owner,
+                           const std::function<void(const std::string&)>& openReport) {
+    Dialog dialog;
+    dialog.request = &request;
+    dialog.openReport = &openReport;
+    dialog.threeChoices = request.allowRetry || request.allowDefault;
+    Dialog* outer = g_dialog;
+    g_dialog = &dialog;
+    dialog.hook = SetWindowsHookExW(WH_CBT, WatchForTheBox, nullptr, GetCurrentThreadId());
+
+    const std::wstring text = Text(request);
+    MSGBOXPARAMSW box{};
+    box.cbSize = sizeof box;
+    box.hwndOwner = owner;
+    box.hInstance = GetModuleHandleW(nullptr);
+    box.lpszText = text.c_str();
+    box.lpszCaption = L"Ramplet error";
+    box.dwStyle = (dialog.threeChoices ? MB_ABORTRETRYIGNORE : MB_OK) | MB_HELP | MB_ICONERROR |
+                  (owner ? MB_APPLMODAL : MB_TASKMODAL) | MB_SETFOREGROUND;
+    box.lpfnMsgBoxCallback = SeeLog;
+    const int answer = MessageBoxIndirectW(&box);
+
+    if (dialog.hook) UnhookWindowsHookEx(dialog.hook);
+    g_dialog = outer;
+    switch (answer) {
+        case IDRETRY: return ErrorChoice::Retry;
+        case IDIGNORE: return ErrorChoice::Default;
+        default: return ErrorChoice::Quit;
+    }
+}
+
+}  // namespace kit

@@ -1,0 +1,156 @@
+#include "toolkit/platform/win32/win32_platform.h"
+
+#include "toolkit/platform/win32/win32_api.h"
+#include "toolkit/platform/win32/win32_colour_dialog.h"
+#include "toolkit/platform/win32/win32_error_dialog.h"
+#include "toolkit/platform/win32/win32_top_level_window.h"
+
+namespace kit {
+
+Win32Platform::Win32Platform() = default;
+
+Win32Platform::~Win32Platform() {
+    for (auto& [hWnd, window] : windows_) window->Destroy();
+    windows_.clear();
+    retired_.clear();
+}
+
+std::optional<PixelRect> Win32Platform::CreateTopLevel(Handle hWnd, const TopLevelRequest& request) {
+    if (hWnd == 0 || windows_.count(hWnd)) {
+        lastError_ = "The window handle " + std::to_string(hWnd) + " cannot take a new native window.";
+        return std::nullopt;
+    }
+    auto window = std::make_unique<Win32TopLevelWindow>(*this, hWnd);
+    if (!window->Create(request, lastError_)) return std::nullopt;
+    const PixelRect client = window->ClientRect();
+    windows_.emplace(hWnd, std::move(window));
+    return client;
+}
+
+void Win32Platform::DestroyTopLevel(Handle hWnd) {
+    auto found = windows_.find(hWnd);
+    if (found == windows_.end()) return;
+    std::unique_ptr<Win32TopLevelWindow> window = std::move(found->second);
+    windows_.erase(found);
+    window->Destroy();
+    // The kit often destroys a window from inside one of its handlers.
+    if (busyDepth_ > 0) retired_.push_back(std::move(window));
+}
+
+void Win32Platform::ShowTopLevel(Handle hWnd, int showCommand) {
+    if (Win32TopLevelWindow* window = WindowFor(hWnd)) window->Show(showCommand);
+}
+
+std::string Win32Platform::LastErrorText() { return lastError_; }
+
+void Win32Platform::Present(Handle hWnd, const Surface& pixels, const PixelRect& changed) {
+    if (Win32TopLevelWindow* window = WindowFor(hWnd)) window->Present(pixels, changed);
+}
+
+void Win32Platform::ProcessEvents(bool wait) {
+    DeleteRetiredWindows();
+    bool handled = false;
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+            handled = true;
+        }
+        if (handled || !wait) break;
+        WaitMessage();
+    }
+    DeleteRetiredWindows();
+}
+
+void Win32Platform::SetCursor(CursorShape shape) {
+    cursor_ = shape;
+    ::SetCursor(LoadCursorW(nullptr, shape == CursorShape::Hand ? IDC_HAND : IDC_ARROW));
+}
+
+void Win32Platform::Beep() { MessageBeep(MB_OK); }
+
+std::uint32_t Win32Platform::DoubleClickTimeMs() { return GetDoubleClickTime(); }
+
+Colour Win32Platform::GetSystemColour(SystemColour which) {
+    // A COLORREF packs red in the low byte, as the kit does.
+    return static_cast<Colour>(GetSysColor(which == SystemColour::WindowText ? COLOR_WINDOWTEXT : COLOR_WINDOW));
+}
+
+std::optional<Colour> Win32Platform::ChooseColour(Handle owner, Colour initial,
+                                                  const std::array<Colour, 16>& customColours) {
+    const Win32TopLevelWindow* window = WindowFor(owner);
+    std::optional<Colour> chosen;
+    {
+        BusyScope busy(*this);
+        chosen = RunColourDialog(window ? window->Native() : GetActiveWindow(), initial, customColours);
+    }
+    ReportPointerWhereItIs();
+    return chosen;
+}
+
+bool Win32Platform::CanShowDialogs() { return true; }
+
+ErrorChoice Win32Platform::ShowErrorDialog(const ErrorDialogRequest& request) {
+    BusyScope busy(*this);
+    return RunErrorDialog(request, GetActiveWindow(), [this](const std::string& path) { OpenTextFile(path); });
+}
+
+void Win32Platform::OpenTextFile(const std::string& path) {
+    // Notepad, started directly: no shell reads the path.
+    std::wstring command = L"notepad.exe \"" + Widen(path) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+Win32TopLevelWindow* Win32Platform::WindowFor(Handle hWnd) const {
+    auto found = windows_.find(hWnd);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+std::uint64_t Win32Platform::EventTime(std::uint32_t messageTime) {
+    if (messageTime < lastMessageTime_ && lastMessageTime_ - messageTime > 0x80000000u) ++messageTimeWraps_;
+    lastMessageTime_ = messageTime;
+    return (messageTimeWraps_ << 32) | messageTime;
+}
+
+void Win32Platform::DeleteRetiredWindows() {
+    if (busyDepth_ == 0) retired_.clear();
+}
+
+void Win32Platform::ReportPointerWhereItIs() {
+    PlatformSink* sink = Sink();
+    POINT screen{};
+    if (!sink || !GetCursorPos(&screen)) return;
+    const HWND under = WindowFromPoint(screen);
+    for (const auto& [hWnd, window] : windows_) {
+        if (!under || window->Native() != under) continue;
+        POINT client = screen;
+        ScreenToClient(under, &client);
+        PointerEvent move;
+        move.x = client.x;
+        move.y = client.y;
+        const auto held = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
+        move.keyFlags = (held(VK_LBUTTON) ? MK_LBUTTON : 0) | (held(VK_RBUTTON) ? MK_RBUTTON : 0) |
+                        (held(VK_MBUTTON) ? MK_MBUTTON : 0) | (held(VK_SHIFT) ? MK_SHIFT : 0) |
+                        (held(VK_CONTROL) ? MK_CONTROL : 0);
+        move.timeMs = EventTime(GetTickCount());
+        sink->OnPointer(hWnd, move);
+        return;
+    }
+}
+
+}  // namespace kit
+
+std::unique_ptr<kit::Platform> CreateWin32Platform(std::string& error) {
+    error.clear();
+    // The kit draws in device pixels: no scaling by the system.
+    SetProcessDPIAware();
+    if (!kit::Win32TopLevelWindow::RegisterWindowClass(error)) return nullptr;
+    return std::make_unique<kit::Win32Platform>();
+}

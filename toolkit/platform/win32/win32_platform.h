@@ -1,0 +1,105 @@
+// The Win32 backend of the kit's platform boundary, on USER, GDI and the
+// common dialogs.  What it implements:
+// - top-level windows made with CreateWindowEx at the position, outer size
+//   and caption the kit asks; the client size is what Win32 leaves inside
+//   that frame;
+// - presenting: the kit's pixels reach the client area through
+//   SetDIBitsToDevice, from a copy the window keeps for WM_PAINT; nothing is
+//   erased first, so nothing flickers;
+// - pointer input: WM_MOUSEMOVE and the left, right and middle button
+//   messages become pointer events stamped with GetMessageTime (the kit
+//   finds double clicks itself, within GetDoubleClickTime); leaving the
+//   window, asked for with TrackMouseEvent, becomes a leave;
+// - closing: the close box, the system menu's Close, Alt+F4 and WM_CLOSE go
+//   to the kit, which decides;
+// - the arrow and hand pointers (IDC_ARROW, IDC_HAND), MessageBeep(MB_OK),
+//   the system colours from GetSysColor, the double-click time;
+// - the colour dialog: ChooseColor with CC_RGBINIT | CC_FULLOPEN and the
+//   kit's 16 custom colours; cancel is reported as cancel.  While it is
+//   open the kit's own messages are served (WM_ENTERIDLE); once it closes,
+//   the window under the pointer gets a move at the pointer's place, which
+//   Windows sends by itself and Wine not always;
+// - the error dialog: a MessageBox with "&Quit", and "&Retry" and
+//   "&Default" where the error allows them, and "See Error.log file",
+//   which opens the report in Notepad.
+// This header names no Win32 type, so the program's entry can start the
+// backend without windows.h.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/platform.h"
+
+namespace kit {
+
+class Win32TopLevelWindow;
+
+class Win32Platform : public Platform {
+public:
+    Win32Platform();
+    ~Win32Platform() override;
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
+
+    std::optional<PixelRect> CreateTopLevel(Handle hWnd, const TopLevelRequest& request) override;
+    void DestroyTopLevel(Handle hWnd) override;
+    void ShowTopLevel(Handle hWnd, int showCommand) override;
+    std::string LastErrorText() override;
+
+    void Present(Handle hWnd, const Surface& pixels, const PixelRect& changed) override;
+    void ProcessEvents(bool wait) override;
+
+    void SetCursor(CursorShape shape) override;
+    void Beep() override;
+    std::uint32_t DoubleClickTimeMs() override;
+    Colour GetSystemColour(SystemColour which) override;
+
+    std::optional<Colour> ChooseColour(Handle owner, Colour initial,
+                                       const std::array<Colour, 16>& customColours) override;
+
+    bool CanShowDialogs() override;
+    ErrorChoice ShowErrorDialog(const ErrorDialogRequest& request) override;
+    void OpenTextFile(const std::string& path) override;
+
+    Win32TopLevelWindow* WindowFor(Handle hWnd) const;
+    CursorShape Cursor() const { return cursor_; }
+    // GetMessageTime's milliseconds, which wrap after 49 days, made monotonic.
+    std::uint64_t EventTime(std::uint32_t messageTime);
+
+    // Marks a window procedure or a modal dialog as running: a window the
+    // kit destroys meanwhile is destroyed natively at once, but its object
+    // lives on until none runs.
+    class BusyScope {
+    public:
+        explicit BusyScope(Win32Platform& platform) : platform_(platform) { ++platform_.busyDepth_; }
+        ~BusyScope() { --platform_.busyDepth_; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        Win32Platform& platform_;
+    };
+
+private:
+    void DeleteRetiredWindows();
+    // The move Windows sends when a modal dialog goes away.
+    void ReportPointerWhereItIs();
+
+    std::map<Handle, std::unique_ptr<Win32TopLevelWindow>> windows_;
+    std::vector<std::unique_ptr<Win32TopLevelWindow>> retired_;
+    CursorShape cursor_ = CursorShape::Arrow;
+    std::string lastError_;
+    int busyDepth_ = 0;
+    std::uint32_t lastMessageTime_ = 0;
+    std::uint64_t messageTimeWraps_ = 0;
+};
+
+}  // namespace kit
+
+// Starts the backend; returns null and one line in `error` when Win32
+// refuses its window class.
+std::unique_ptr<kit::Platform> CreateWin32Platform(std::string& error);

@@ -1,0 +1,282 @@
+#include "toolkit/platform/win32/win32_top_level_window.h"
+
+#include <algorithm>
+
+#include "toolkit/platform/win32/win32_platform.h"
+
+namespace kit {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"RampletTopLevel";
+
+DWORD StyleFor(const TopLevelRequest& request) {
+    // Win32 gives every overlapped window a caption, so one without is a popup.
+    if (!request.hasCaption) return WS_POPUP | (request.sizable ? WS_THICKFRAME : 0);
+    DWORD style = WS_OVERLAPPED | WS_CAPTION;
+    if (request.sizable) style |= WS_THICKFRAME;
+    // As the boxes sit in a caption with a system menu.
+    if (request.sysMenu) {
+        style |= WS_SYSMENU;
+        if (request.minimizeBox) style |= WS_MINIMIZEBOX;
+        if (request.maximizeBox) style |= WS_MAXIMIZEBOX;
+    }
+    return style;
+}
+
+// Client coordinates are signed: left of or above the window is negative.
+int SignedLow(LPARAM value) { return static_cast<short>(LOWORD(value)); }
+int SignedHigh(LPARAM value) { return static_cast<short>(HIWORD(value)); }
+
+// The kit's colour (red in the low byte) as a DIB pixel (blue in the low byte).
+std::uint32_t ToDibPixel(Colour c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
+
+}  // namespace
+
+bool Win32TopLevelWindow::RegisterWindowClass(std::string& error) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    // No CS_DBLCLKS: the kit finds double clicks itself, so a second press
+    // must come as a press.  No background brush: the kit paints every pixel.
+    wc.style = 0;
+    wc.lpfnWndProc = WindowProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = nullptr;  // set on every WM_SETCURSOR from the kit's choice
+    wc.hbrBackground = nullptr;
+    wc.lpszClassName = kWindowClass;
+    if (RegisterClassExW(&wc) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS) return true;
+    error = "ramplet: the window class could not be registered: " + SystemErrorText(GetLastError());
+    return false;
+}
+
+Win32TopLevelWindow::Win32TopLevelWindow(Win32Platform& platform, Handle hWnd) : platform_(platform), hWnd_(hWnd) {}
+
+Win32TopLevelWindow::~Win32TopLevelWindow() { Destroy(); }
+
+bool Win32TopLevelWindow::Create(const TopLevelRequest& request, std::string& error) {
+    Win32Platform::BusyScope busy(platform_);
+    hwnd_ = CreateWindowExW(0, kWindowClass, Widen(request.caption).c_str(), StyleFor(request), request.x, request.y,
+                            request.outerWidth, request.outerHeight, nullptr, nullptr, GetModuleHandleW(nullptr),
+                            this);
+    if (!hwnd_) {
+        error = SystemErrorText(GetLastError());
+        return false;
+    }
+    const PixelRect client = ClientRect();
+    reportedWidth_ = client.Width();
+    reportedHeight_ = client.Height();
+    created_ = true;
+    return true;
+}
+
+PixelRect Win32TopLevelWindow::ClientRect() const {
+    RECT r{};
+    if (hwnd_) GetClientRect(hwnd_, &r);
+    return {0, 0, r.right - r.left, r.bottom - r.top};
+}
+
+void Win32TopLevelWindow::Present(const Surface& pixels, const PixelRect& changed) {
+    PixelRect area = changed.Intersect(pixels.Bounds());
+    if (pixels.Width() != width_ || pixels.Height() != height_) {
+        width_ = pixels.Width();
+        height_ = pixels.Height();
+        pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+        area = pixels.Bounds();
+    }
+    if (area.Empty()) return;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        const Colour* from = pixels.Data() + row;
+        std::uint32_t* to = pixels_.data() + row;
+        for (int x = area.left; x < area.right; ++x) to[x] = ToDibPixel(from[x]);
+    }
+    if (!hwnd_) return;
+    if (HDC dc = GetDC(hwnd_)) {
+        CopyToScreen(dc, area);
+        ReleaseDC(hwnd_, dc);
+    }
+}
+
+void Win32TopLevelWindow::CopyToScreen(HDC dc, const PixelRect& area) const {
+    const PixelRect band = area.Intersect({0, 0, width_, height_});
+    if (band.Empty()) return;
+    // The rows of the band as a DIB of their own, so that no source row
+    // needs counting from the bottom.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -band.Height();  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const std::uint32_t* first = pixels_.data() + static_cast<std::size_t>(band.top) * static_cast<std::size_t>(width_);
+    SetDIBitsToDevice(dc, band.left, band.top, static_cast<DWORD>(band.Width()), static_cast<DWORD>(band.Height()),
+                      band.left, 0, 0, static_cast<UINT>(band.Height()), first, &info, DIB_RGB_COLORS);
+}
+
+void Win32TopLevelWindow::Show(int showCommand) {
+    if (hwnd_) ShowWindow(hwnd_, showCommand);
+}
+
+void Win32TopLevelWindow::Destroy() {
+    detached_ = true;
+    if (!hwnd_) return;
+    const HWND hwnd = hwnd_;
+    DestroyWindow(hwnd);  // WM_NCDESTROY forgets hwnd_
+    hwnd_ = nullptr;
+}
+
+PlatformSink* Win32TopLevelWindow::LiveSink() const {
+    return created_ && !detached_ ? platform_.Sink() : nullptr;
+}
+
+LRESULT CALLBACK Win32TopLevelWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Win32TopLevelWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<Win32TopLevelWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        self->hwnd_ = nullptr;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    Win32Platform::BusyScope busy(self->platform_);
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT Win32TopLevelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // the kit paints every pixel
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_SIZE:
+            if (wParam == SIZE_MINIMIZED) {
+                exposed_ = false;
+                return 0;
+            }
+            ReportClientSize(LOWORD(lParam), HIWORD(lParam));
+            return 0;
+        case WM_SHOWWINDOW:
+            if (!wParam) exposed_ = false;
+            break;
+        case WM_ENTERSIZEMOVE:
+            inSizeMove_ = true;
+            break;
+        case WM_EXITSIZEMOVE:
+            inSizeMove_ = false;
+            break;
+        case WM_SETCURSOR:
+            if (LOWORD(lParam) == HTCLIENT) {
+                ::SetCursor(LoadCursorW(nullptr, platform_.Cursor() == CursorShape::Hand ? IDC_HAND : IDC_ARROW));
+                return TRUE;
+            }
+            break;
+        case WM_MOUSEMOVE:
+            if (!trackingLeave_) {
+                TRACKMOUSEEVENT track{};
+                track.cbSize = sizeof track;
+                track.dwFlags = TME_LEAVE;
+                track.hwndTrack = hwnd_;
+                trackingLeave_ = ::TrackMouseEvent(&track) != FALSE;
+            }
+            ForwardPointer(PointerAction::Move, PointerButton::None, wParam, lParam);
+            return 0;
+        case WM_MOUSELEAVE:
+            trackingLeave_ = false;
+            if (PlatformSink* sink = LiveSink()) sink->OnPointerLeft(hWnd_);
+            return 0;
+        // A double click comes as a second press: the kit decides.
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            ForwardPointer(PointerAction::Press, PointerButton::Left, wParam, lParam);
+            return 0;
+        case WM_LBUTTONUP:
+            ForwardPointer(PointerAction::Release, PointerButton::Left, wParam, lParam);
+            return 0;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+            ForwardPointer(PointerAction::Press, PointerButton::Right, wParam, lParam);
+            return 0;
+        case WM_RBUTTONUP:
+            ForwardPointer(PointerAction::Release, PointerButton::Right, wParam, lParam);
+            return 0;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+            ForwardPointer(PointerAction::Press, PointerButton::Middle, wParam, lParam);
+            return 0;
+        case WM_MBUTTONUP:
+            ForwardPointer(PointerAction::Release, PointerButton::Middle, wParam, lParam);
+            return 0;
+        // The close box, the system menu's Close and Alt+F4 come as SC_CLOSE.
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) != SC_CLOSE) break;
+            [[fallthrough]];
+        case WM_CLOSE:
+            // The kit decides; when it agrees it destroys the window itself.
+            if (PlatformSink* sink = LiveSink()) sink->OnCloseRequested(hWnd_);
+            return 0;
+        // A modal loop on this window's thread, a dialog's or a menu's, has
+        // nothing to do: the kit's windows still get their paints.
+        case WM_ENTERIDLE:
+            if (PlatformSink* sink = LiveSink()) sink->PumpMessages();
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void Win32TopLevelWindow::ForwardPointer(PointerAction action, PointerButton button, WPARAM wParam, LPARAM lParam) {
+    PointerEvent pointer;
+    pointer.action = action;
+    pointer.button = button;
+    pointer.x = SignedLow(lParam);
+    pointer.y = SignedHigh(lParam);
+    pointer.keyFlags = static_cast<std::int64_t>(LOWORD(wParam));  // MK_ bits, as the kit numbers them
+    pointer.timeMs = platform_.EventTime(static_cast<std::uint32_t>(GetMessageTime()));
+    if (PlatformSink* sink = LiveSink()) sink->OnPointer(hWnd_, pointer);
+}
+
+void Win32TopLevelWindow::ReportClientSize(int width, int height) {
+    if (width == reportedWidth_ && height == reportedHeight_) return;
+    PlatformSink* sink = LiveSink();
+    if (!sink) return;
+    reportedWidth_ = width;
+    reportedHeight_ = height;
+    sink->OnClientResized(hWnd_, width, height);
+    // While the frame is dragged the kit's own loop waits: paint here, so
+    // the picture follows the frame.
+    if (inSizeMove_) sink->PumpMessages();
+}
+
+void Win32TopLevelWindow::Paint() {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(hwnd_, &paint);
+    if (dc) {
+        const PixelRect asked{paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom};
+        CopyToScreen(dc, asked);
+        // Client area the kit has not presented yet, after a resize.
+        const PixelRect client = ClientRect();
+        HBRUSH background = GetSysColorBrush(COLOR_WINDOW);
+        if (client.right > width_) {
+            const RECT right{width_, 0, client.right, client.bottom};
+            FillRect(dc, &right, background);
+        }
+        if (client.bottom > height_) {
+            const RECT below{0, height_, std::min(width_, client.right), client.bottom};
+            FillRect(dc, &below, background);
+        }
+        EndPaint(hwnd_, &paint);
+    }
+    // Shown again after being hidden or minimised: the kit paints anew.
+    if (!exposed_) {
+        exposed_ = true;
+        if (PlatformSink* sink = LiveSink()) sink->OnExposed(hWnd_);
+    }
+}
+
+}  // namespace kit
