@@ -42,25 +42,23 @@ BORDER = 10  # pixels of the main window's client area around the editor
 EDITOR = (400, 70)
 
 
-# --- A minimal X11 client: just what reading back the screen and closing a
-# window take, so the script needs no X library.
-
 class X11:
+    """A minimal X11 client, just what reading back the screen takes, so the
+    script needs no X library."""
+
     def __init__(self, display):
         number = display.lstrip(":").split(".")[0]
         self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         self.sock.connect("/tmp/.X11-unix/X" + number)
-        self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, 0, 0))
+        self.sock.sendall(struct.pack("<BxHHHHxx", 0x6C, 11, 0, 0, 0))  # little-endian, no authorisation
         head = self._read(8)
-        if head[0] != 1:
-            reason = self._read(struct.unpack_from("<H", head, 6)[0] * 4)
-            raise RuntimeError("X server refused the connection: " + reason[: head[1]].decode(errors="replace"))
         data = self._read(struct.unpack_from("<H", head, 6)[0] * 4)
+        if head[0] != 1:
+            raise RuntimeError("the X server refused the connection: " + data[: head[1]].decode(errors="replace"))
         vendor_length, = struct.unpack_from("<H", data, 16)
         formats = data[21]
-        screen = 32 + (vendor_length + 3) // 4 * 4 + 8 * formats
-        self.root, = struct.unpack_from("<I", data, screen)
-        self.depth = data[screen + 38]
+        first_screen = 32 + (vendor_length + 3) // 4 * 4 + 8 * formats
+        self.root, = struct.unpack_from("<I", data, first_screen)
 
     def _read(self, n):
         chunks = []
@@ -72,47 +70,13 @@ class X11:
             n -= len(chunk)
         return b"".join(chunks)
 
-    def _request(self, packet):
-        """Sends one request that has a reply and returns the whole reply."""
-        self.sock.sendall(packet)
-        while True:
-            head = self._read(32)
-            if head[0] == 1:
-                return head + self._read(struct.unpack_from("<I", head, 4)[0] * 4)
-            if head[0] == 0:
-                raise RuntimeError("X error %d" % head[1])
-            # An event: none is asked for, but skip any that arrives.
-
     def image(self, x, y, width, height):
         """The root window's pixels there, 4 bytes each (blue, green, red, pad)."""
-        reply = self._request(struct.pack("<BBHIhhHHI", 73, 2, 5, self.root, x, y, width, height, 0xFFFFFFFF))
-        return reply[32:32 + width * height * 4]
-
-    def atom(self, name):
-        raw = name.encode()
-        padded = raw + b"\0" * (-len(raw) % 4)
-        reply = self._request(struct.pack("<BBHHxx", 16, 0, 2 + len(padded) // 4, len(raw)) + padded)
-        return struct.unpack_from("<I", reply, 8)[0]
-
-    def top_levels(self):
-        reply = self._request(struct.pack("<BxHI", 15, 2, self.root))
-        count, = struct.unpack_from("<H", reply, 16)
-        return struct.unpack_from("<%dI" % count, reply, 32)
-
-    def name(self, window):
-        reply = self._request(struct.pack("<BBHIIIII", 20, 0, 6, window, 39, 0, 0, 64))  # WM_NAME
-        length, = struct.unpack_from("<I", reply, 16)
-        return reply[32:32 + length]
-
-    def close(self, caption):
-        """Asks every top-level window with this caption to close, as a window
-        manager's close button does (WM_DELETE_WINDOW)."""
-        protocols, delete = self.atom("WM_PROTOCOLS"), self.atom("WM_DELETE_WINDOW")
-        for window in self.top_levels():
-            if self.name(window) == caption.encode():
-                event = struct.pack("<BBHII5I", 33, 32, 0, window, protocols, delete, 0, 0, 0, 0)
-                self.sock.sendall(struct.pack("<BBHII", 25, 0, 11, window, 0) + event)
-        self._request(struct.pack("<BxHI", 15, 2, self.root))  # a round trip: the events are out
+        self.sock.sendall(struct.pack("<BBHIhhHHI", 73, 2, 5, self.root, x, y, width, height, 0xFFFFFFFF))
+        head = self._read(32)  # no events are asked for: the answer is the reply or an error
+        if head[0] != 1:
+            raise RuntimeError("X error %d reading the screen" % head[1])
+        return self._read(struct.unpack_from("<I", head, 4)[0] * 4)[:width * height * 4]
 
 
 # --- The picture
@@ -202,8 +166,10 @@ class Wine:
         self.server = server if os.access(server, os.X_OK) else shutil.which("wineserver")
         fresh = not os.path.isdir(os.path.join(prefix, "drive_c"))
         os.makedirs(prefix, exist_ok=True)
-        # Persistent, so the services Wine starts with the first program stay
-        # up for every run after it.
+        # This prefix's own server, persistent, so the services Wine starts
+        # with the first program stay up for every run after it.  One left
+        # over from an interrupted run is ended first.
+        subprocess.run([self.server, "-k"], env=self.env, stderr=subprocess.DEVNULL)
         subprocess.run([self.server, "-p"], env=self.env, check=True)
         if fresh:
             print("Setting up the Wine prefix %s (once)..." % prefix, flush=True)
@@ -225,15 +191,26 @@ def find_wine():
     sys.exit("first_frame_cost: Wine not found (Debian: apt-get install wine wine64)")
 
 
-def end(x11, process, caption):
-    """Closes the program as a user would, or ends it when it does not go."""
-    if process.poll() is None:
-        try:
-            x11.close(caption)
-            process.wait(timeout=5)
-        except (subprocess.TimeoutExpired, RuntimeError):
+def end(process):
+    """Ends the program, measured or not, and returns the processor time
+    (user and system, in seconds) its process used, or None when it had
+    ended by itself.  Wine ends a process on SIGTERM as TerminateProcess
+    does; a close through the window takes Wine seconds."""
+    if process.poll() is not None:
+        return None
+    process.terminate()
+    deadline = time.monotonic() + 5
+    while True:
+        pid, _, usage = os.wait4(process.pid, os.WNOHANG)
+        if pid:
+            break
+        if time.monotonic() > deadline:
             process.kill()
-            process.wait()
+            _, _, usage = os.wait4(process.pid, 0)
+            break
+        time.sleep(0.005)
+    process.returncode = -1  # reaped here, for its processor time
+    return usage.ru_utime + usage.ru_stime
 
 
 # --- Runs
@@ -244,7 +221,7 @@ class Program:
         self.region = None     # where its picture shows, found in the warm-up run
         self.picture = None    # what it shows once settled
         self.dlls = set()
-        self.times_ms, self.peaks_kib = [], []
+        self.times_ms, self.peaks_kib, self.cpu_ms = [], [], []
         self.failures = 0
 
 
@@ -274,14 +251,14 @@ def warm_up(program, wine, x11, cwd, timeout):
             time.sleep(0.05)
         return False
     finally:
-        end(x11, process, "Ramplet test")
+        end(process)
 
 
 def measure(program, wine, x11, cwd, timeout, settle):
     started = time.monotonic()
     process = wine.start(program.exe, cwd)
+    shown = None
     try:
-        shown = None
         while process.poll() is None:
             if x11.image(*program.region) == program.picture:
                 shown = time.monotonic()
@@ -289,14 +266,17 @@ def measure(program, wine, x11, cwd, timeout, settle):
             if time.monotonic() - started > timeout:
                 break
             time.sleep(0.001)
-        if shown is None:
-            program.failures += 1
-            return
-        time.sleep(settle)
-        program.times_ms.append((shown - started) * 1000)
-        program.peaks_kib.append(peak_kib(process.pid))
+        if shown is not None:
+            time.sleep(settle)
+            peak = peak_kib(process.pid)
     finally:
-        end(x11, process, "Ramplet test")
+        cpu = end(process)
+    if shown is None or cpu is None:
+        program.failures += 1
+        return
+    program.times_ms.append((shown - started) * 1000)
+    program.peaks_kib.append(peak)
+    program.cpu_ms.append(cpu * 1000)
 
 
 def start_xvfb():
@@ -312,16 +292,16 @@ def start_xvfb():
     return xvfb, ":" + number
 
 
-def describe(values, unit, digits):
-    return "%s %s (min %s, max %s)" % (format(statistics.median(values), ".%df" % digits), unit,
-                                       format(min(values), ".%df" % digits), format(max(values), ".%df" % digits))
+def spread(values):
+    """Median, then the lowest and the highest."""
+    return "%.1f (%.1f to %.1f)" % (statistics.median(values), min(values), max(values))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--ramplet", required=True, help="ramplet.exe")
     parser.add_argument("--reference", required=True, help="the plain GDI program, gdi_reference.exe")
-    parser.add_argument("--runs", type=int, default=15, help="measured runs of each program (default 15)")
+    parser.add_argument("--runs", type=int, default=31, help="measured runs of each program (default 31)")
     parser.add_argument("--work", default=None,
                         help="folder for the Wine prefix and the programs' current folder "
                              "(default: bench-win32/ beside ramplet.exe)")
@@ -366,23 +346,25 @@ def main():
         shutil.rmtree(cwd, ignore_errors=True)
 
     reference, ramplet = programs
-    for p in programs:
-        print("%-18s first frame %s   peak memory %s   runs %d%s" % (
-            p.name, describe(p.times_ms, "ms", 1) if p.times_ms else "-",
-            describe([k / 1024 for k in p.peaks_kib], "MiB", 1) if p.peaks_kib else "-",
-            len(p.times_ms), ", %d without a frame in time" % p.failures if p.failures else ""))
     if not reference.times_ms or not ramplet.times_ms:
         print("Too few runs showed a frame: no ratios.")
         return 2
+    print("%-18s %-28s %-28s %s" % ("", "first frame, ms", "peak memory, MiB", "processor time, ms"))
+    for p in programs:
+        print("%-18s %-28s %-28s %s%s" % (
+            p.name, spread(p.times_ms), spread([k / 1024 for k in p.peaks_kib]), spread(p.cpu_ms),
+            "   (%d runs without a frame in time)" % p.failures if p.failures else ""))
     only = sorted(ramplet.dlls - reference.dlls)
     if only:
-        print("DLLs only ramplet.exe loads: " + " ".join(only))
-    time_ratio = statistics.median(ramplet.times_ms) / statistics.median(reference.times_ms)
-    memory_ratio = statistics.median(ramplet.peaks_kib) / statistics.median(reference.peaks_kib)
-    print("first frame  ramplet / reference = %.3f   goal <= %.1f   %s" % (
-        time_ratio, TIME_GOAL, "met" if time_ratio <= TIME_GOAL else "NOT met"))
-    print("peak memory  ramplet / reference = %.3f   goal <= %.1f   %s" % (
-        memory_ratio, MEMORY_GOAL, "met" if memory_ratio <= MEMORY_GOAL else "NOT met"))
+        print("DLLs only ramplet.exe has loaded once settled: " + " ".join(only))
+    print("ramplet.exe / gdi_reference.exe, medians:")
+    for what, a, b, goal in (("first frame", ramplet.times_ms, reference.times_ms, TIME_GOAL),
+                             ("peak memory", ramplet.peaks_kib, reference.peaks_kib, MEMORY_GOAL),
+                             ("processor time", ramplet.cpu_ms, reference.cpu_ms, None)):
+        ratio = statistics.median(a) / statistics.median(b)
+        verdict = ("goal <= %.1f  %s" % (goal, "met" if ratio <= goal else "NOT met")) if goal else \
+            "no goal; the figure least moved by the machine's load"
+        print("  %-15s %.3f   %s" % (what, ratio, verdict))
     return 0
 
 
