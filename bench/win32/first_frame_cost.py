@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """What ramplet.exe costs at start-up under Wine, next to a plain GDI program.
 
-Runs ramplet.exe and the plain Win32 reference (gdi_reference.exe, which
-shows the same window and the same default editor picture) alternately,
-under Wine in an Xvfb display of this script's own, and measures each run
-from outside, with no help from either program:
+    bench/win32/first_frame_cost.py --ramplet build-win32/ramplet.exe \
+        --reference build-win32/bench/win32/gdi_reference.exe [--runs 31]
+
+(`make bench-win32` builds both and runs this.)  Runs ramplet.exe and the
+plain Win32 reference, which shows the same window and the same default
+editor picture, alternately (ABBA), under Wine in an Xvfb display of this
+script's own, and measures each run from outside, with no help from either
+program:
 
 - first frame: from just before the process is started to the moment the
   screen shows the finished picture, read back from the X server about
@@ -13,15 +17,21 @@ from outside, with no help from either program:
   it has settled (taken in a warm-up run of each);
 - peak memory: the peak resident set (VmHWM) of the program's process and
   any processes it starts, read once the frame is shown and the program has
-  idled for a moment, before it is closed.
+  idled for a moment;
+- processor time: user and system time of the program's process over the
+  whole run, for telling the program's own work from waiting on a busy
+  machine.
 
 Wine's own services are started once beforehand and kept running, so every
 run starts against a warm wineserver.  Prints each program's medians and
-the two ratios with their goals.  A measuring script, not a test: a goal
-that is missed is reported, not failed; the exit status is non-zero only
-when nothing could be measured.
+ranges and the ratios with their goals (first frame <= 1.1, peak memory <=
+1.2).  A measuring script, not a test: a goal that is missed is reported,
+not failed; the exit status is non-zero only when nothing could be measured.
+Wine's start-up varies by tens of milliseconds from run to run on a loaded
+machine: the first-frame ratio of two identical programs comes out between
+about 0.95 and 1.05 with the default 31 runs.
 
-Python 3 standard library only; needs Xvfb and Wine (64-bit).
+Python 3 standard library only; needs Xvfb and 64-bit Wine.
 """
 
 import argparse
@@ -363,7 +373,7 @@ def main():
                              ("processor time", ramplet.cpu_ms, reference.cpu_ms, None)):
         ratio = statistics.median(a) / statistics.median(b)
         verdict = ("goal <= %.1f  %s" % (goal, "met" if ratio <= goal else "NOT met")) if goal else \
-            "no goal; the figure least moved by the machine's load"
+            "no goal: the work itself, without the waits"
         print("  %-15s %.3f   %s" % (what, ratio, verdict))
     return 0
 
