@@ -10,6 +10,19 @@
 #include "x_session.h"
 
 namespace e2e {
+namespace {
+
+// How a binary is started: directly, or, for a Windows program, under Wine
+// in the Win32 build's prefix.
+std::vector<std::string> CommandFor(const std::string& binary) {
+#ifdef RAMPLET_WINE_RUNNER
+    return {RAMPLET_WINE_RUNNER, RAMPLET_WINE_PREFIX, binary};
+#else
+    return {binary};
+#endif
+}
+
+}  // namespace
 
 XWindow WaitForWindow(ChildProcess& process, const std::string& name, std::chrono::milliseconds timeout) {
     XWindow found = 0;
@@ -30,7 +43,7 @@ bool WaitUntilGone(XWindow window, std::chrono::milliseconds timeout) {
 
 RampletApp::RampletApp(const std::string& binary) : folder_(Session().NewFolder("run")) {
     ClearArtifactsOfThisTest();
-    process_ = ChildProcess({.argv = {binary},
+    process_ = ChildProcess({.argv = CommandFor(binary),
                              .env = Session().Environment(),
                              .workDir = folder_,
                              .stdoutPath = folder_ + "/stdout.txt",

@@ -3,32 +3,12 @@
 // the colour the dialog opened with.
 #include <gtest/gtest.h>
 
+#include "colour_dialog.h"
 #include "expected_editor.h"
 #include "ramplet_app.h"
-#include "screen.h"
 
 namespace e2e {
 namespace {
-
-// Waits for the colour dialog to be up and to have the keyboard.
-::testing::AssertionResult ColourDialogOpens(RampletApp& app, XWindow& dialog, const std::string& label) {
-    dialog = WaitForWindow(app.Process(), "Select Color", kChangeTimeout);
-    if (!dialog)
-        return ::testing::AssertionFailure() << label << ": no colour dialog; screenshot " << SaveScreenshot(label)
-                                             << "\n" << app.Report();
-    if (!WaitUntil([&] { return x::ActiveWindow() == dialog; }, kChangeTimeout))
-        return ::testing::AssertionFailure() << label << ": the colour dialog has no focus; screenshot "
-                                             << SaveScreenshot(label);
-    return ::testing::AssertionSuccess();
-}
-
-// Types the colour into the dialog's "HTML:" field (Alt+H) and accepts.
-void EnterColour(const std::string& html) {
-    x::Key("alt+h");
-    x::Key("ctrl+a");
-    x::Type(html);
-    x::Key("Return");
-}
 
 TEST(Recolour, DoubleClickOnTheLeftEndRecoloursTheBarsLeftEnd) {
     RampletApp app;

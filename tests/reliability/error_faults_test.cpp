@@ -17,9 +17,10 @@
 #include <sstream>
 
 #include "editor_rig.h"
-#include "toolkit/call_stack.h"
-#include "toolkit/error_handler.h"
+#include "toolkit/runtime/call_stack.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/winconst.h"
+#include "toolkit/window/window_system.h"
 
 using namespace kit;
 
@@ -54,21 +55,31 @@ std::string ReadFile(const std::filesystem::path& path) {
     return ::testing::AssertionSuccess();
 }
 
+// A folder of the running test's own.  Where a death test's child is a new
+// run of the test program (Windows), it has to find its parent's folder, so
+// there the folder is named by the test.
+std::string FolderName() {
+#ifdef _WIN32
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string("ramplet-faults-") + test->test_suite_name() + "." + test->name();
+#else
+    return "ramplet-faults-" + std::to_string(getpid());
+#endif
+}
+
 class ErrorFaults : public EditorRig {
 public:
     void SetUp() override {
         EditorRig::SetUp();
-        char cwd[PATH_MAX];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        startFolder = cwd;
-        folder = std::filesystem::temp_directory_path() / ("ramplet-faults-" + std::to_string(getpid()));
+        startFolder = std::filesystem::current_path();
+        folder = std::filesystem::temp_directory_path() / FolderName();
         std::filesystem::create_directories(folder);
         ErrorHandler::SetReportPath((folder / "Error.log").string());
         ErrorHandler::SetExitFunction([](int code) { throw ProcessExit{code}; });
         MakeEditor(400, 70);
     }
     void TearDown() override {
-        ASSERT_EQ(chdir(startFolder.c_str()), 0);
+        std::filesystem::current_path(startFolder);
         ErrorHandler::SetReportPath("Error.log");
         ErrorHandler::SetExitFunction([](int code) { std::exit(code); });
         std::filesystem::remove_all(folder);
@@ -145,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the report cannot go, and what the dialog must then name.
+// Made with POSIX places: a folder without write permission, /sys, /dev/full.
+#ifndef _WIN32
 struct Unwritable {
     const char* name;
     std::function<void(ErrorFaults&)> arrange;  // sets the folder or the path
@@ -196,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unwritable{"FullDisk", [](ErrorFaults&) { ErrorHandler::SetReportPath("/dev/full"); }, "/dev/full",
                    "No space left on device"}),
     [](const auto& info) { return std::string(info.param.name); });
+#endif  // _WIN32
 
 TEST_F(ErrorFaults, TheWrittenReportIsTheWholeReport) {
     platform.armed = Fault::Cursor;
@@ -261,21 +275,20 @@ TEST_F(ErrorFaultsDeathTest, QuitEndsTheProcessWithExitCodeOne) {
         << "written by the process that ended";
 }
 
-TEST_F(ErrorFaultsDeathTest, AnErrorWhileALeftPressGivesItsDeviceContextBackReachesTheReport) {
-    // The press hands its DC back from a destructor, where an error can
-    // only end in std::terminate; the installed handler reports it.
-    EXPECT_EXIT(
-        {
-            ErrorHandler::Install(&platform);
-            ErrorHandler::SetExitFunction([](int code) { std::exit(code); });
-            CallStack::Frame outer("MAIN");
-            Move(124, StripRow());
-            platform.armed = Fault::Present;
-            Send(WM_LBUTTONDOWN, 124, StripRow(), MK_LBUTTON);
-        },
-        ::testing::ExitedWithCode(1), "");
-    EXPECT_TRUE(IsCompleteReport(ReadFile(folder / "Error.log"), FaultyPlatform::FaultText(Fault::Present),
-                                 "TRAMPLET:HandleEvent(WM_LBUTTONDOWN)"));
+TEST_F(ErrorFaults, ALeftPressThatOnlyReadsTheBarPresentsNothing) {
+    // The press reads the bar through a window DC and hands it back from a
+    // destructor, where a failing present could only end in std::terminate.
+    // A DC that drew nothing presents nothing, so nothing can fail there.
+    Move(124, StripRow());
+    platform.armed = Fault::Present;
+    const auto press = [&] {
+        TheWindowSystem().SendMessage(ramp->hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(124, StripRow()));
+    };
+    EXPECT_EQ(ExitCodeOf(press), -1);
+    EXPECT_EQ(ramp->aInks.size(), 2u) << "the press inserted its stop";
+    EXPECT_EQ(platform.armed, Fault::Present) << "nothing was presented";
+    EXPECT_FALSE(std::filesystem::exists(folder / "Error.log"));
+    platform.armed = Fault::None;
 }
 
 TEST_F(ErrorFaultsDeathTest, AnErrorThatEscapesEveryHandlerStillReachesTheReport) {

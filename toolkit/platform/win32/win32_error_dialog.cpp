@@ -14,6 +14,7 @@ struct Dialog {
     const std::function<void(const std::string&)>* openReport = nullptr;
     bool threeChoices = false;
     HHOOK hook = nullptr;
+    WNDPROC boxProc = nullptr;  // the box's own window procedure
 };
 Dialog* g_dialog = nullptr;  // one at a time: the kit shows no second one over a first
 
@@ -103,19 +104,29 @@ void Rename(HWND box) {
     LayOutButtons(box, shown);
 }
 
+// Once the box has laid itself out (its WM_INITDIALOG has returned).
+// "See Error.log file" leaves the box open.  Taken here, before the box's
+// own procedure, as not every system hands its Help button to a callback.
+LRESULT CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDHELP) {
+        if (*g_dialog->openReport) (*g_dialog->openReport)(g_dialog->request->reportPath);
+        return 0;
+    }
+    return CallWindowProcW(g_dialog->boxProc, box, message, wParam, lParam);
+}
+
 LRESULT CALLBACK WatchForTheBox(int code, WPARAM wParam, LPARAM lParam) {
     const HHOOK hook = g_dialog ? g_dialog->hook : nullptr;
-    if (code == HCBT_ACTIVATE && g_dialog && g_dialog->hook) {
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && hook && call->message == WM_INITDIALOG) {
         g_dialog->hook = nullptr;
         UnhookWindowsHookEx(hook);
-        Rename(reinterpret_cast<HWND>(wParam));
+        Rename(call->hwnd);
+        g_dialog->boxProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(call->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(BoxProc)));
         return 0;
     }
     return CallNextHookEx(hook, code, wParam, lParam);
-}
-
-void CALLBACK SeeLog(LPHELPINFO) {
-    if (g_dialog && g_dialog->openReport && *g_dialog->openReport) (*g_dialog->openReport)(g_dialog->request->reportPath);
 }
 
 }  // namespace
@@ -128,7 +139,7 @@ ErrorChoice RunErrorDialog(const ErrorDialogRequest& request, HWND owner,
     dialog.threeChoices = request.allowRetry || request.allowDefault;
     Dialog* outer = g_dialog;
     g_dialog = &dialog;
-    dialog.hook = SetWindowsHookExW(WH_CBT, WatchForTheBox, nullptr, GetCurrentThreadId());
+    dialog.hook = SetWindowsHookExW(WH_CALLWNDPROCRET, WatchForTheBox, nullptr, GetCurrentThreadId());
 
     const std::wstring text = Text(request);
     MSGBOXPARAMSW box{};
@@ -139,7 +150,6 @@ ErrorChoice RunErrorDialog(const ErrorDialogRequest& request, HWND owner,
     box.lpszCaption = L"Ramplet error";
     box.dwStyle = (dialog.threeChoices ? MB_ABORTRETRYIGNORE : MB_OK) | MB_HELP | MB_ICONERROR |
                   (owner ? MB_APPLMODAL : MB_TASKMODAL) | MB_SETFOREGROUND;
-    box.lpfnMsgBoxCallback = SeeLog;
     const int answer = MessageBoxIndirectW(&box);
 
     if (dialog.hook) UnhookWindowsHookEx(dialog.hook);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/platform.h"
+#include "toolkit/platform/platform.h"
 #include "toolkit/platform/win32/win32_api.h"
 
 namespace kit {

@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/platform.h"
+#include "toolkit/platform/platform.h"
 
 namespace kit {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/platform.h"
+#include "toolkit/platform/platform.h"
 #include "toolkit/platform/win32/win32_api.h"
 
 namespace kit {

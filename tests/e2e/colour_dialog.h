@@ -1,0 +1,27 @@
+// The real colour dialog, answered as a person would: with the keyboard,
+// its buttons or the window manager's close box.
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ramplet_app.h"
+
+namespace e2e {
+
+// Waits for the colour dialog to be up and to have the keyboard.
+::testing::AssertionResult ColourDialogOpens(RampletApp& app, XWindow& dialog, const std::string& label);
+
+// Types the colour into the dialog's "HTML:" field (Alt+H) and accepts.
+void EnterColour(const std::string& html);
+
+// Accepts whatever the dialog shows: the colour it opened with.
+void AcceptAsOpened();
+
+// The ways out of the dialog that choose nothing.
+enum class DialogCancel { Escape, CancelButton, CloseBox };
+std::string Describe(DialogCancel way);
+void Cancel(XWindow dialog, DialogCancel way);
+
+}  // namespace e2e
