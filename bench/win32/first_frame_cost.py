@@ -264,7 +264,21 @@ def warm_up(program, wine, x11, cwd, timeout):
         end(process)
 
 
+def wait_until_gone(program, x11, timeout):
+    """The X server takes the window of an ended program down in its own
+    time: no run starts while a picture of the one before is showing."""
+    deadline = time.monotonic() + timeout
+    while x11.image(*program.region) == program.picture:
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.002)
+    return True
+
+
 def measure(program, wine, x11, cwd, timeout, settle):
+    if not wait_until_gone(program, x11, timeout):
+        program.failures += 1
+        return
     started = time.monotonic()
     process = wine.start(program.exe, cwd)
     shown = None
