@@ -239,8 +239,12 @@ def warm_up(program, wine, x11, cwd, timeout):
     """A first, unmeasured run: finds where the program shows its picture and
     what it looks like once settled; loads Wine's and the program's files
     into the page cache."""
-    process = wine.start(program.exe, cwd)
     deadline = time.monotonic() + timeout
+    while find_editor(x11) is not None:  # the program before, on its way out
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.01)
+    process = wine.start(program.exe, cwd)
     try:
         corner = None
         while corner is None and time.monotonic() < deadline and process.poll() is None:
@@ -304,6 +308,8 @@ def measure(program, wine, x11, cwd, timeout, settle):
 
 
 def start_xvfb():
+    if not shutil.which("Xvfb"):
+        sys.exit("first_frame_cost: Xvfb not found (Debian: apt-get install xvfb)")
     read, write = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % SCREEN,
                              "-nolisten", "tcp"], pass_fds=(write,),
