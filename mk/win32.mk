@@ -11,7 +11,9 @@
 # made once, on first use (scripts/wine-run.sh).
 
 WIN32_BUILD ?= build-win32
-WIN32_BUILD_PACKAGES := cmake make g++-mingw-w64-x86-64
+# The cross compiler with the posix thread model, which GoogleTest's threads
+# need (the win32 model's twin is not installed: a quarter of a gigabyte).
+WIN32_BUILD_PACKAGES := cmake make g++-mingw-w64-x86-64-posix
 # GoogleTest's sources, built for Windows; Wine, 64-bit.
 EXTRA_PACKAGES += $(WIN32_BUILD_PACKAGES) googletest wine wine64
 TEST_AFTER += check-win32
@@ -32,4 +34,6 @@ check-win32: build win32-configure
 	@echo "ramplet: the kit's and the editor's tests as Win32 programs under Wine"
 	@ctest --test-dir $(WIN32_BUILD) --output-on-failure -j $(JOBS)
 	@echo "ramplet: the Win32 program under Wine, end to end"
+	@cmake -S . -B $(BUILD) -DRAMPLET_WIN32_BUILD=$(abspath $(WIN32_BUILD)) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target e2e_wine_tests
 	@ctest --test-dir $(BUILD) -L wine --output-on-failure -j $(JOBS)

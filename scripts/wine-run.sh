@@ -4,7 +4,7 @@
 # install Mono and Gecko; when several runs start at once (ctest -j), one
 # makes it and the others wait for it.  The program's exit code is Wine's.
 set -eu
-prefix=$1
+prefix=$(realpath -m "$1")  # Wine takes only an absolute path
 shift
 export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 

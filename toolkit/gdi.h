@@ -37,7 +37,7 @@ bool LineTo(Handle hDC, double x, double y);
 // Fills left..right-1 by top..bottom-1; brush 0 paints nothing.
 void FillRect(Handle hDC, const Rect& rect, Handle brush);
 // FillRect for edges that are already whole pixels, with nothing to
-// truncate: the gradient fills one such box per pixel step.
+// truncate.
 void FillBox(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Handle brush);
 // Outline with the selected pen, inside with the selected brush; columns
 // left..right-1 and rows top..bottom-1.

@@ -1,13 +1,8 @@
 #include "toolkit/gdi.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <utility>
-
-#if defined(__x86_64__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
 
 #include "toolkit/arith.h"
 #include "toolkit/gdi/device_context.h"
@@ -32,19 +27,6 @@ constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 26;
 
 ObjectTable& Table() { return ObjectTable::Instance(); }
 
-// nInt, with the common case of an in-range value first: one 64-bit
-// truncation, which gives INT64_MIN for NaN, infinities and anything out of
-// its range, all of which then take nInt's way.
-inline std::int32_t Truncate(double v) {
-#if defined(__x86_64__) || defined(_M_X64)
-    const std::int64_t t = _mm_cvttsd_si64(_mm_set_sd(v));
-    if (static_cast<std::uint64_t>(t + 0x80000000LL) <= 0xFFFFFFFFull) return static_cast<std::int32_t>(t);
-#else
-    if (v > -2147483648.0 && v < 2147483648.0) return static_cast<std::int32_t>(v);
-#endif
-    return nInt(v);
-}
-
 DeviceContext* FindDc(Handle hDC) {
     Object* o = Table().Find(hDC, GdiKind::DC);
     return o ? o->dc.get() : nullptr;
@@ -61,8 +43,8 @@ void Select(Handle h) {
 void AttachBitmap(DeviceContext& dc, Handle bitmap, Surface* surface) {
     dc.bitmap = bitmap;
     dc.surface = surface;
-    // The clip's storage is reused: every paint selects its buffer bitmap
-    // and then the stock one again.
+    // The clip's storage is reused: a memory DC's bitmap is selected in and
+    // out again and again.
     Region clip = std::move(dc.clip);
     clip.Clear();
     clip.Add(surface->Bounds());
@@ -185,10 +167,8 @@ bool BitBlt(Handle dst, double x, double y, double w, double h, Handle src, doub
             const raster::Box part = d.Intersect(readable).Intersect(block);
             if (part.Empty()) return;
             for (std::int64_t row = part.top; row < part.bottom; ++row) {
-                const Colour* in = read.Data() + static_cast<std::size_t>(row + shiftY + source.originY) * read.Width() +
-                                   static_cast<std::size_t>(part.left + shiftX + source.originX);
-                Colour* out = &target.surface->At(static_cast<int>(part.left + target.originX),
-                                                  static_cast<int>(row + target.originY));
+                const Colour* in = read.Address(part.left + shiftX + source.originX, row + shiftY + source.originY);
+                Colour* out = target.surface->Address(part.left + target.originX, row + target.originY);
                 std::copy(in, in + (part.right - part.left), out);
             }
         });
@@ -224,18 +204,17 @@ bool LineTo(Handle hDC, double x, double y) {
 namespace {
 
 raster::Box BoxOf(const Rect& rect) {
-    return {Truncate(rect.left), Truncate(rect.top), Truncate(rect.right), Truncate(rect.bottom)};
+    return {nInt(rect.left), nInt(rect.top), nInt(rect.right), nInt(rect.bottom)};
 }
 
-// FillRect through a clip of several pieces, or after the surface changed
-// size; out of line so that the common case needs no saved registers.
-[[gnu::noinline]] void FillBoxPieces(DeviceContext& dc, const raster::Box& box, Colour colour) {
-    dc.TakeDrawBox();
+// A fill through a clip of several pieces; out of line so that the common
+// case needs no saved registers.
+[[gnu::noinline]] void FillBoxPieces(const DeviceContext& dc, const raster::Box& box, Colour colour) {
     raster::FillBox(gdi::DrawTarget(dc), box, colour);
 }
 
-// Both FillRect entries, inlined into each so that the box stays in
-// registers.
+// A box filled with a brush, inlined into each entry so that the box stays
+// in registers.
 [[gnu::always_inline]] inline void FillBoxWithBrush(Handle hDC, const raster::Box& box, Handle brush) {
     ObjectTable& table = Table();
     Object* d = table.Find(hDC, GdiKind::DC);
@@ -249,10 +228,8 @@ raster::Box BoxOf(const Rect& rect) {
     // One clip rectangle: intersect and fill.
     const raster::Box part = box.Intersect(*drawable);
     if (part.Empty()) return;
-    const std::ptrdiff_t stride = dc.surface->Width();
-    Colour* row = dc.surface->Data() + (part.top + dc.origin.y) * stride + (part.left + dc.origin.x);
-    if (part.right - part.left == 2) return raster::FillColumnPair(row, stride, part.bottom - part.top, colour);
-    raster::FillRows(row, stride, part.right - part.left, part.bottom - part.top, colour);
+    raster::FillRows(dc.surface->Address(part.left + dc.origin.x, part.top + dc.origin.y), dc.surface->Width(),
+                     part.right - part.left, part.bottom - part.top, colour);
 }
 
 }  // namespace
@@ -297,11 +274,7 @@ PixelRect GetClipBox(Handle hDC) {
     if (!dc) return {};
     const raster::Box b = raster::ClipBounds(gdi::DrawTarget(*dc));
     if (b.Empty()) return {};
-    auto clamp = [](std::int64_t v) {
-        return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                                          std::numeric_limits<int>::max()));
-    };
-    return {clamp(b.left), clamp(b.top), clamp(b.right), clamp(b.bottom)};
+    return {PixelRect::Clamp(b.left), PixelRect::Clamp(b.top), PixelRect::Clamp(b.right), PixelRect::Clamp(b.bottom)};
 }
 
 // --- for the window layer ------------------------------------------------
@@ -313,6 +286,12 @@ Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip) {
     data.origin = origin;
     data.SetClip(clip);
     return CreateDc(std::move(data));
+}
+
+void SurfaceResized(const Surface& surface) {
+    Table().ForEachLive([&](Object& o) {
+        if (o.kind == GdiKind::DC && o.dc->surface == &surface) o.dc->TakeDrawBox();
+    });
 }
 
 bool HasDrawn(Handle hDC) {

@@ -1,10 +1,9 @@
 // The handle table behind the drawing services.  Handles are a slot index
 // plus a generation, so a stale handle never names the slot's next occupant
-// (until the 12-bit generation wraps).  A gradient creates, uses and deletes
-// one brush per pixel column, so creating, finding and freeing a brush are a
-// few inline instructions that write two or three words: a free-list pop or
-// push and one comparison of the handle with the one its slot was handed out
-// under.  Their rare paths are out of line, so the common one needs no saved
+// (until the 12-bit generation wraps).  Creating, finding and freeing a
+// brush are a few inline instructions that write two or three words: a
+// free-list pop or push and one comparison of the handle with the one its
+// slot was handed out under.  Their rare paths are out of line, so the common one needs no saved
 // registers.  Single-threaded, like the rest of the kit.
 #pragma once
 
@@ -87,6 +86,14 @@ public:
 
     // Counted when asked rather than on every create and delete: only tests ask.
     int Live(GdiKind kind) const;
+    // Calls fn(object) for every live object, stock ones included.
+    template <class Fn>
+    void ForEachLive(Fn&& fn) {
+        for (std::uint32_t i = 0; i < count_; ++i) {
+            Slot& slot = At(i);
+            if ((slot.tag & kIndexMask) == i + 1) fn(slot.object);
+        }
+    }
 
     // Stock objects, made on first request.
     Handle StockBitmap() {
@@ -132,9 +139,7 @@ private:
         Slot& slot = At(index);
         freeHead_ = slot.tag & kIndexMask;
         slot.tag = (slot.tag & ~kIndexMask) | (index + 1);
-        // A brush deleted and made again comes back to the same slot; leave
-        // its kind alone then rather than store it again.
-        if (slot.object.kind != kind) slot.object.kind = kind;
+        slot.object.kind = kind;
         return slot;
     }
     // A live slot back on the free list, with the next generation.
@@ -152,9 +157,9 @@ private:
     void MakeStock();
 
     // Fixed-size chunks: objects keep their address as the table grows.  The
-    // first chunk is part of the table, so a slot in it, where a paint's
-    // short-lived brushes live, is found by arithmetic alone: no load of a
-    // chunk pointer on the path from one step's brush to the next.  The
+    // first chunk is part of the table, so a slot in it, where short-lived
+    // objects come and go, is found by arithmetic alone: no load of a chunk
+    // pointer between one object and the next.  The
     // other chunks' pointers sit in the table, so finding those is one load.
     static constexpr std::uint32_t kChunkBits = 10;
     static constexpr std::uint32_t kChunkSize = 1u << kChunkBits;

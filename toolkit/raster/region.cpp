@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace kit {
 namespace {
@@ -31,12 +30,6 @@ bool TryMerge(PixelRect& into, const PixelRect& other) {
         if (other.bottom == into.top) { into.top = other.top; return true; }
     }
     return false;
-}
-
-int ClampToInt(std::int64_t v) {
-    constexpr std::int64_t lo = std::numeric_limits<int>::min();
-    constexpr std::int64_t hi = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(v, lo, hi));
 }
 
 }  // namespace
@@ -125,8 +118,7 @@ void Region::Offset(int dx, int dy) {
     // stay disjoint, and those squeezed to nothing are dropped.
     std::size_t kept = 0;
     for (const PixelRect& r : rects_) {
-        const PixelRect moved{ClampToInt(std::int64_t{r.left} + dx), ClampToInt(std::int64_t{r.top} + dy),
-                              ClampToInt(std::int64_t{r.right} + dx), ClampToInt(std::int64_t{r.bottom} + dy)};
+        const PixelRect moved = r.Offset(dx, dy);
         if (!moved.Empty()) rects_[kept++] = moved;
     }
     rects_.resize(kept);

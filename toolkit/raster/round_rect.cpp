@@ -86,8 +86,7 @@ private:
 void FillClipped(const Target& t, const Box& clip, std::int64_t y, std::int64_t yLast, Span s, Colour c) {
     const Box part = Box{s.from, y, s.to + 1, yLast + 1}.Intersect(clip);
     if (part.Empty()) return;
-    const std::ptrdiff_t stride = t.surface->Width();
-    FillRows(t.surface->Data() + (part.top + t.originY) * stride + (part.left + t.originX), stride,
+    FillRows(t.surface->Address(part.left + t.originX, part.top + t.originY), t.surface->Width(),
              part.right - part.left, part.bottom - part.top, c);
 }
 

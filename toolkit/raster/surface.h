@@ -2,6 +2,7 @@
 // client area of every top-level window.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,9 +23,12 @@ public:
     int Height() const { return height_; }
     PixelRect Bounds() const { return {0, 0, width_, height_}; }
 
-    // Unchecked access; callers clip first.
-    Colour& At(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-    Colour At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    // Unchecked access; callers clip first.  Rows lie end to end, Width()
+    // pixels apart.
+    Colour* Address(std::ptrdiff_t x, std::ptrdiff_t y) { return pixels_.data() + y * width_ + x; }
+    const Colour* Address(std::ptrdiff_t x, std::ptrdiff_t y) const { return pixels_.data() + y * width_ + x; }
+    Colour& At(int x, int y) { return *Address(x, y); }
+    Colour At(int x, int y) const { return *Address(x, y); }
 
     // Resizes, keeping the pixels that still fit; new pixels take `fill`.
     void Resize(int width, int height, Colour fill = 0);

@@ -29,8 +29,8 @@ bool Visible(const Target& t, std::int64_t x, std::int64_t y) {
 
 namespace {
 
-// Fills n pixels from p.  A long run (a whole buffer) goes fastest as one
-// string store; a short one, like a row of a few hundred pixels, as a loop.
+// Fills n pixels from p.  A long run goes fastest as one string store, a
+// short one (up to a few thousand pixels) as a loop.
 void FillRun(Colour* p, std::size_t n, Colour c) {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     if (n >= 4096) {
@@ -43,16 +43,12 @@ void FillRun(Colour* p, std::size_t n, Colour c) {
 
 }  // namespace
 
-void FillRows(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t width, std::ptrdiff_t rows, Colour c) {
-    if (width == 2) {
-        FillColumnPair(row, stride, rows, c);
-    } else if (width == 1) {
-        for (; rows > 0; --rows, row += stride) *row = c;
-    } else if (width == stride) {
+void FillWideRows(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t width, std::ptrdiff_t rows, Colour c) {
+    if (width == stride) {
         FillRun(row, static_cast<std::size_t>(rows * stride), c);  // whole rows lie end to end
-    } else {
-        for (; rows > 0; --rows, row += stride) FillRun(row, static_cast<std::size_t>(width), c);
+        return;
     }
+    for (; rows > 0; --rows, row += stride) FillRun(row, static_cast<std::size_t>(width), c);
 }
 
 void FillBox(const Target& t, const Box& box, Colour c) {
@@ -60,8 +56,7 @@ void FillBox(const Target& t, const Box& box, Colour c) {
     ForEachClipBox(t, [&](const Box& clip) {
         const Box part = box.Intersect(clip);
         if (part.Empty()) return;
-        const std::ptrdiff_t stride = t.surface->Width();
-        FillRows(t.surface->Data() + (part.top + t.originY) * stride + (part.left + t.originX), stride,
+        FillRows(t.surface->Address(part.left + t.originX, part.top + t.originY), t.surface->Width(),
                  part.right - part.left, part.bottom - part.top, c);
     });
 }

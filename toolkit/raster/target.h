@@ -64,23 +64,30 @@ bool Visible(const Target& t, std::int64_t x, std::int64_t y);
 // Fills a box, clipped.
 void FillBox(const Target& t, const Box& box, Colour c);
 
-// Fills `rows` rows of `width` pixels from `row` down; the caller has
-// clipped them.
-void FillRows(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t width, std::ptrdiff_t rows, Colour c);
+// Rows wider than two pixels: whole rows end to end as one run, else one
+// run per row.  Out of line, so that FillRows' narrow cases, inlined, need
+// no saved registers.
+void FillWideRows(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t width, std::ptrdiff_t rows, Colour c);
 
-// Fills `rows` rows of two pixels from `row` down.  A gradient fills one
-// two-column box per pixel column, so both pixels of a row go in one 64-bit
-// store, four rows a turn.
-inline void FillColumnPair(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t rows, Colour c) {
-    const std::uint64_t pair = c | (std::uint64_t{c} << 32);
-    const auto put = [pair](Colour* at) { std::memcpy(at, &pair, sizeof pair); };
-    for (; rows >= 4; rows -= 4, row += 4 * stride) {
-        put(row);
-        put(row + stride);
-        put(row + 2 * stride);
-        put(row + 3 * stride);
+// Fills `rows` rows of `width` pixels, `stride` pixels apart, from `row`
+// down; the caller has clipped them.
+inline void FillRows(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t width, std::ptrdiff_t rows, Colour c) {
+    if (width == 2) {
+        // Rows two pixels wide: one 64-bit store per row, four rows a turn.
+        const std::uint64_t pair = c | (std::uint64_t{c} << 32);
+        const auto put = [pair](Colour* at) { std::memcpy(at, &pair, sizeof pair); };
+        for (; rows >= 4; rows -= 4, row += 4 * stride) {
+            put(row);
+            put(row + stride);
+            put(row + 2 * stride);
+            put(row + 3 * stride);
+        }
+        for (; rows > 0; --rows, row += stride) put(row);
+    } else if (width == 1) {
+        for (; rows > 0; --rows, row += stride) *row = c;
+    } else {
+        FillWideRows(row, stride, width, rows, c);
     }
-    for (; rows > 0; --rows, row += stride) put(row);
 }
 
 }  // namespace kit::raster

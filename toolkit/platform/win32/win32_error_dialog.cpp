@@ -51,7 +51,8 @@ void LayOutButtons(HWND box, const std::vector<HWND>& buttons) {
         const int length = GetWindowTextW(button, label, 64);
         SIZE extent{};
         GetTextExtentPoint32W(dc, label, length, &extent);
-        widths.push_back(std::max<int>(r.right - r.left, extent.cx + 2 * height / 2 + 8));
+        // Half a button's height of room on either side of the text.
+        widths.push_back(std::max<int>(r.right - r.left, extent.cx + height));
         total += widths.back();
     }
     total += gap * static_cast<int>(buttons.size() - 1);

@@ -92,8 +92,13 @@ std::optional<Colour> Win32Platform::ChooseColour(Handle owner, Colour initial,
 bool Win32Platform::CanShowDialogs() { return true; }
 
 ErrorChoice Win32Platform::ShowErrorDialog(const ErrorDialogRequest& request) {
-    BusyScope busy(*this);
-    return RunErrorDialog(request, GetActiveWindow(), [this](const std::string& path) { OpenTextFile(path); });
+    ErrorChoice choice;
+    {
+        BusyScope busy(*this);
+        choice = RunErrorDialog(request, GetActiveWindow(), [this](const std::string& path) { OpenTextFile(path); });
+    }
+    ReportPointerWhereItIs();
+    return choice;
 }
 
 void Win32Platform::OpenTextFile(const std::string& path) {
@@ -123,6 +128,10 @@ void Win32Platform::DeleteRetiredWindows() {
     if (busyDepth_ == 0) retired_.clear();
 }
 
+// While a modal dialog ran, the pointer's moves went to it.  Windows tells
+// the window now under the pointer where it is before any later input, Wine
+// not always; so the window is told here, and a window no longer under the
+// pointer that it has left.
 void Win32Platform::ReportPointerWhereItIs() {
     PlatformSink* sink = Sink();
     POINT screen{};
@@ -143,6 +152,7 @@ void Win32Platform::ReportPointerWhereItIs() {
         sink->OnPointer(hWnd, move);
         return;
     }
+    for (const auto& [hWnd, window] : windows_) sink->OnPointerLeft(hWnd);
 }
 
 }  // namespace kit

@@ -86,7 +86,7 @@ public:
 
 private:
     void DeleteRetiredWindows();
-    // The move Windows sends when a modal dialog goes away.
+    // The move Windows sends when a modal dialog goes away, or a leave.
     void ReportPointerWhereItIs();
 
     std::map<Handle, std::unique_ptr<Win32TopLevelWindow>> windows_;
