@@ -30,6 +30,7 @@ TEST_AFTER :=
 -include mk/reliability.mk
 -include mk/gdi-differential.mk
 -include mk/win32.mk
+-include mk/bench-win32.mk
 
 deps:
 	@scripts/ensure-packages.sh $(RUN_PACKAGES) $(TEST_PACKAGES) $(EXTRA_PACKAGES)
