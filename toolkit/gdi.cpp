@@ -9,6 +9,7 @@
 #endif
 
 #include "arith.h"
+#include "gdi_fill_batch.h"
 #include "gdi_objects.h"
 #include "raster_line.h"
 #include "raster_roundrect.h"
@@ -17,6 +18,7 @@ namespace kit {
 namespace {
 
 using gdi::DcData;
+using gdi::FillBatch;
 using gdi::Object;
 using gdi::ObjectTable;
 
@@ -28,6 +30,10 @@ constexpr Colour kColourMask = 0x00FFFFFF;
 constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 26;
 
 ObjectTable& Table() { return ObjectTable::Instance(); }
+
+// Every call that reads or writes pixels other than by a batched fill does
+// the batched ones first.
+void FlushFills() { FillBatch::Instance().Flush(); }
 
 // nInt, with the common case of an in-range value first: one 64-bit
 // truncation, which gives INT64_MIN for NaN, infinities and anything out of
@@ -146,6 +152,7 @@ Handle CreateCompatibleBitmap(Handle, double width, double height) { return Crea
 Handle CreateBufferBitmap(double width, double height) { return CreateBitmap(width, height, false); }
 
 bool DeleteDC(Handle hDC) {
+    FlushFills();
     DcData* dc = FindDc(hDC);
     if (!dc) return false;
     Unselect(dc->pen);
@@ -155,6 +162,7 @@ bool DeleteDC(Handle hDC) {
 }
 
 bool BitBlt(Handle dst, double x, double y, double w, double h, Handle src, double srcX, double srcY) {
+    FlushFills();
     const DcData* to = FindDc(dst);
     const DcData* from = FindDc(src);
     if (!to || !from) return false;
@@ -204,6 +212,7 @@ bool MoveTo(Handle hDC, double x, double y) {
 }
 
 bool LineTo(Handle hDC, double x, double y) {
+    FlushFills();
     DcData* dc = FindDc(hDC);
     if (!dc) return false;
     const Point end{nInt(x), nInt(y)};
@@ -224,29 +233,45 @@ raster::Box BoxOf(const Rect& rect) {
 
 // FillRect through a clip of several pieces, or after the surface changed
 // size; out of line so that the common case needs no saved registers.
-[[gnu::noinline]] void FillBoxPieces(DcData& dc, const raster::Box& box, Colour colour) {
+[[gnu::noinline]] void FillBoxPieces(DcData& dc, std::int64_t left, std::int64_t top, std::int64_t right,
+                                     std::int64_t bottom, Colour colour) {
+    FlushFills();
     dc.TakeDrawBox();
-    raster::FillBox(gdi::DrawTarget(dc), box, colour);
+    raster::FillBox(gdi::DrawTarget(dc), {left, top, right, bottom}, colour);
+}
+
+// A fill that is not batched, after the batched ones.
+[[gnu::noinline]] void FillNow(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t width, std::ptrdiff_t rows,
+                               Colour colour) {
+    FlushFills();
+    raster::FillRows(row, stride, width, rows, colour);
 }
 
 // Both FillRect entries, inlined into each so that the box stays in
-// registers.
+// registers.  Every way out is a jump, so the common ones save no registers.
 [[gnu::always_inline]] inline void FillBoxWithBrush(Handle hDC, const raster::Box& box, Handle brush) {
     ObjectTable& table = Table();
+    FillBatch& batch = FillBatch::Instance();
+    if (batch.Joins(hDC, box)) {
+        // The batch knows the DC's drawable box; only the brush is looked up.
+        const Object* b = table.Find(brush, GdiKind::Brush);
+        if (b && !b->brush.hollow) batch.Add(box.left, box.right, b->brush.colour);
+        return;
+    }
     Object* d = table.Find(hDC, GdiKind::DC);
     const Object* b = table.Find(brush, GdiKind::Brush);
     if (!d || !b || b->brush.hollow) return;
     DcData& dc = *d->dc;
     const Colour colour = b->brush.colour;
     const raster::Box* drawable = dc.DrawBox();
-    if (!drawable) return FillBoxPieces(dc, box, colour);
+    if (!drawable) return FillBoxPieces(dc, box.left, box.top, box.right, box.bottom, colour);
     // One clip rectangle: intersect and fill.
     const raster::Box part = box.Intersect(*drawable);
     if (part.Empty()) return;
+    if (FillBatch::Batches(dc.memory, part)) return batch.Open(hDC, dc, box, part, colour);
     const std::ptrdiff_t stride = dc.surface->Width();
     Colour* row = dc.surface->Data() + (part.top + dc.origin.y) * stride + (part.left + dc.origin.x);
-    if (part.right - part.left == 2) return raster::FillColumnPair(row, stride, part.bottom - part.top, colour);
-    raster::FillRows(row, stride, part.right - part.left, part.bottom - part.top, colour);
+    return FillNow(row, stride, part.right - part.left, part.bottom - part.top, colour);
 }
 
 }  // namespace
@@ -260,6 +285,7 @@ void FillRectPixels(Handle hDC, std::int64_t left, std::int64_t top, std::int64_
 
 bool RoundRect(Handle hDC, double left, double top, double right, double bottom, double ellipseWidth,
                double ellipseHeight) {
+    FlushFills();
     const DcData* dc = FindDc(hDC);
     if (!dc) return false;
     const Object* pen = Table().Find(dc->pen, GdiKind::Pen);
@@ -273,6 +299,7 @@ bool RoundRect(Handle hDC, double left, double top, double right, double bottom,
 }
 
 Colour GetPixel(Handle hDC, double x, double y) {
+    FlushFills();
     const DcData* dc = FindDc(hDC);
     if (!dc) return CLR_INVALID;
     const raster::Target t = gdi::DrawTarget(*dc);
@@ -298,6 +325,7 @@ Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip) {
 }
 
 const Surface* BitmapSurface(Handle bitmap) {
+    FlushFills();
     const Object* o = Table().Find(bitmap, GdiKind::Bitmap);
     return o ? o->bitmap.get() : nullptr;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gdi.h"
+#include "gdi_fill_batch.h"
 #include "raster_target.h"
 
 namespace kit::gdi {
@@ -48,6 +49,7 @@ struct DcData {
     Point drawSize;
 
     void SetClip(Region region) {
+        FillBatch::Instance().Flush();  // its fills were clipped by the old region
         clip = std::move(region);
         singleClip = clip.Rects().size() <= 1;
         TakeDrawBox();
