@@ -3,23 +3,25 @@
 // (off-screen buffer, background, markers, gradient, rounded frame, copy to
 // the window) -> EndPaint, which hands the changed pixels to the platform.
 //
-// The platform is the tests' stand-in (tests/support/test_platform).
-// BM_KitPaint overrides its Present with one that does nothing: the paint
-// ends with the picture on the kit's window surface, as the QPainter
-// reference ends with it in its image.  BM_KitPaintTestPresent keeps the
-// stand-in's Present, which copies the pixels once more, pixel by pixel, to
-// its "screen"; that copy is the stand-in's cost, not the kit's.
+// The platform is the kit's null platform.  BM_KitPaint keeps its Present,
+// which does nothing: the paint ends with the picture on the kit's window
+// surface, as the QPainter reference ends with it in its image.
+// BM_KitPaintTestPresent presents as the tests' stand-in platform does,
+// copying the pixels once more, pixel by pixel, to a "screen"; that copy is
+// the stand-in's cost, not the kit's.
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
 #include "paint_benchmarks.h"
 #include "ramp/ramplet.h"
-#include "support/test_platform.h"
+#include "toolkit/platform/null_platform.h"
 #include "toolkit/winconst.h"
 #include "toolkit/window.h"
-#include "toolkit/window_system.h"
+#include "toolkit/window/window_system.h"
 
 namespace bench {
 namespace {
@@ -28,17 +30,38 @@ constexpr kit::Colour kBackground = 0xC0C0C0;
 constexpr int kEditorLeft = 10;  // the editor's default place in the main window
 constexpr int kEditorTop = 10;
 
-// The stand-in, with or without its own Present.
-class BenchPlatform : public TestPlatform {
+// The null platform with the editor's background colour, presenting or not
+// to a screen of its own.
+class BenchPlatform : public kit::NullPlatform {
 public:
     explicit BenchPlatform(bool presents) : presents_(presents) {}
-    void Present(kit::Handle hWnd, const kit::Surface& pixels, const kit::PixelRect& changed) override {
-        if (presents_) TestPlatform::Present(hWnd, pixels, changed);
+
+    std::optional<kit::PixelRect> CreateTopLevel(kit::Handle hWnd, const kit::TopLevelRequest& request) override {
+        const std::optional<kit::PixelRect> client = NullPlatform::CreateTopLevel(hWnd, request);
+        if (client) screens_[hWnd] = kit::Surface(client->Width(), client->Height(), 0xABCDEF);
+        return client;
     }
+    kit::Colour GetSystemColour(kit::SystemColour which) override {
+        return which == kit::SystemColour::Window ? kBackground : NullPlatform::GetSystemColour(which);
+    }
+    void Present(kit::Handle hWnd, const kit::Surface& pixels, const kit::PixelRect& changed) override {
+        if (!presents_) return;
+        auto it = screens_.find(hWnd);
+        if (it == screens_.end()) return;
+        kit::Surface& screen = it->second;
+        if (screen.Width() != pixels.Width() || screen.Height() != pixels.Height())
+            screen.Resize(pixels.Width(), pixels.Height(), 0xABCDEF);
+        const kit::PixelRect area = changed.Intersect(pixels.Bounds());
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) screen.At(x, y) = pixels.At(x, y);
+    }
+
     bool Presents() const { return presents_; }
+    const kit::Surface& Screen(kit::Handle hWnd) const { return screens_.at(hWnd); }
 
 private:
     bool presents_;
+    std::map<kit::Handle, kit::Surface> screens_;
 };
 
 // A main window wide enough for the widest editor, holding one editor of the
@@ -46,35 +69,34 @@ private:
 class EditorUnderTest {
 public:
     EditorUnderTest(int width, bool present) : platform_(present) {
-        kit::Kit().Reset();
-        kit::Kit().SetPlatform(&platform_);
+        kit::TheWindowSystem().Reset();
+        kit::TheWindowSystem().SetPlatform(&platform_);
         kit::TWindow::SetWndDefault(nullptr);
         kit::TWindow::ForgetRegistrations();
-        platform_.windowColour = kBackground;
         main_ = kit::TWindow::New({.nTop = 0, .nLeft = 0, .nBottom = 199, .nRight = kPaintWidths.back() + 99,
                                    .lPixel = true});
-        kit::Kit().ShowWindow(main_->hWnd, kit::SW_SHOWNORMAL);
+        kit::TheWindowSystem().ShowWindow(main_->hWnd, kit::SW_SHOWNORMAL);
         editor_ = TRamplet::New({.nWidth = width});
-        kit::Kit().PumpMessages();
+        kit::TheWindowSystem().PumpMessages();
     }
     ~EditorUnderTest() {
         editor_.reset();
         main_.reset();
-        kit::Kit().Reset();
-        kit::Kit().SetPlatform(nullptr);
+        kit::TheWindowSystem().Reset();
+        kit::TheWindowSystem().SetPlatform(nullptr);
     }
 
     void PaintOnce() {
         editor_->Refresh();
-        kit::Kit().PumpMessages();
+        kit::TheWindowSystem().PumpMessages();
     }
 
-    bool PaintPending() const { return !kit::Kit().GetUpdateRegion(editor_->hWnd).Empty(); }
+    bool PaintPending() const { return !kit::TheWindowSystem().GetUpdateRegion(editor_->hWnd).Empty(); }
 
     // Empty when the screen shows the editor's picture; else what is wrong.
     std::string CheckPicture(int width) const {
         const kit::Surface& screen =
-            platform_.Presents() ? platform_.windows.at(main_->hWnd).presented : *kit::Kit().GetSurface(main_->hWnd);
+            platform_.Presents() ? platform_.Screen(main_->hWnd) : *kit::TheWindowSystem().GetSurface(main_->hWnd);
         const auto at = [&](int x, int y) { return screen.At(kEditorLeft + x, kEditorTop + y); };
         if (at(0, 0) != kBackground) return "no background at (0, 0)";
         if (at(10, 20) != 0) return "no frame on column 10";

@@ -6,7 +6,6 @@
 
 #include "toolkit/arith.h"
 #include "toolkit/gdi.h"
-#include "toolkit/gdi_clipbox.h"
 
 namespace draw {
 namespace {
@@ -85,8 +84,8 @@ void Gradient(kit::Handle hDC, const kit::Rect& rect, kit::Colour start, kit::Co
         const std::int64_t a = near + i;
         const std::int64_t b = near + i + 2;  // covers near + i and near + i + 1
         const kit::Handle brush = kit::CreateSolidBrush(colour);
-        if (vertical) kit::FillRectPixels(hDC, crossFrom, a, crossTo, b, brush);
-        else kit::FillRectPixels(hDC, a, crossFrom, b, crossTo, brush);
+        if (vertical) kit::FillBox(hDC, crossFrom, a, crossTo, b, brush);
+        else kit::FillBox(hDC, a, crossFrom, b, crossTo, brush);
         kit::DeleteObject(brush);
         acc = {acc.r + inc.r, acc.g + inc.g, acc.b + inc.b};
     }

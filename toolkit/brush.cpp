@@ -1,6 +1,6 @@
-#include "brush.h"
+#include "toolkit/brush.h"
 
-#include "gdi.h"
+#include "toolkit/gdi.h"
 
 namespace kit {
 

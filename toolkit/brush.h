@@ -1,7 +1,7 @@
 // A solid brush object owning its GDI brush.
 #pragma once
 
-#include "types.h"
+#include "toolkit/types.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "control.h"
+#include "toolkit/control.h"
 
 namespace kit {
 

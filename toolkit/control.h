@@ -3,7 +3,7 @@
 // system's default window does.
 #pragma once
 
-#include "window.h"
+#include "toolkit/window.h"
 
 namespace kit {
 

@@ -5,13 +5,9 @@
 
 #include <cstdint>
 
-#include "region.h"
-#include "surface.h"
-#include "types.h"
+#include "toolkit/types.h"
 
 namespace kit {
-
-enum class GdiKind { Pen, Brush, Bitmap, DC };
 
 // --- objects -------------------------------------------------------------
 // Every style draws solid (0 is the solid style); width 0 and 1 both draw
@@ -34,10 +30,6 @@ bool DeleteDC(Handle hDC);
 // clipped by both DCs' clip regions and surfaces.
 bool BitBlt(Handle dst, double x, double y, double w, double h, Handle src, double srcX, double srcY);
 
-// Number of live objects of a kind (stock objects excluded), so tests can
-// prove that a paint released everything it created.
-int LiveObjects(GdiKind kind);
-
 // --- drawing -------------------------------------------------------------
 bool MoveTo(Handle hDC, double x, double y);
 // From the current position up to, not including, (x, y).
@@ -45,9 +37,8 @@ bool LineTo(Handle hDC, double x, double y);
 // Fills left..right-1 by top..bottom-1; brush 0 paints nothing.
 void FillRect(Handle hDC, const Rect& rect, Handle brush);
 // FillRect for edges that are already whole pixels, with nothing to
-// truncate: the gradient fills one such box per pixel step.
-void FillRectPixels(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                    Handle brush);
+// truncate.
+void FillBox(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Handle brush);
 // Outline with the selected pen, inside with the selected brush; columns
 // left..right-1 and rows top..bottom-1.
 bool RoundRect(Handle hDC, double left, double top, double right, double bottom,
@@ -56,15 +47,9 @@ bool RoundRect(Handle hDC, double left, double top, double right, double bottom,
 Colour GetPixel(Handle hDC, double x, double y);
 Point GetCurrentPosition(Handle hDC);
 
-// --- for the window layer ------------------------------------------------
-// A DC drawing on `surface` (owned by the caller, which must outlive the DC)
-// with device (0, 0) at `origin` and drawing limited to `clip`, given in
-// surface pixels.
-Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip);
-// A bitmap whose pixels are left as allocated, for a buffer painted over
-// before it is read (the off-screen buffer of a paint).
-Handle CreateBufferBitmap(double width, double height);
-// The surface of a bitmap, or null.
-const Surface* BitmapSurface(Handle bitmap);
+// The smallest rectangle, in device pixels, holding every pixel that drawing
+// on hDC can change (clip region within the surface); empty for an unknown
+// DC or when nothing is drawable.  Edges saturate at the int range.
+PixelRect GetClipBox(Handle hDC);
 
 }  // namespace kit

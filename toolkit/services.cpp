@@ -1,7 +1,7 @@
-#include "services.h"
+#include "toolkit/services.h"
 
-#include "arith.h"
-#include "window_system.h"
+#include "toolkit/arith.h"
+#include "toolkit/window/window_system.h"
 
 namespace kit {
 
@@ -13,7 +13,7 @@ Handle& Cursor() {
 }  // namespace
 
 Rect GetClientRect(Handle hWnd) {
-    const PixelRect r = Kit().GetClientRect(hWnd);
+    const PixelRect r = TheWindowSystem().GetClientRect(hWnd);
     return Rect{double(r.top), double(r.left), double(r.bottom), double(r.right)};
 }
 
@@ -35,24 +35,22 @@ int nHiWord(std::int64_t value) {
 
 void CursorHand() {
     Cursor() = CURSOR_HAND;
-    if (Platform* p = Kit().GetPlatform()) p->SetCursor(CursorShape::Hand);
+    TheWindowSystem().GetPlatform().SetCursor(CursorShape::Hand);
 }
 
 Handle CursorArrow() {
     const Handle previous = Cursor();
     Cursor() = CURSOR_ARROW;
-    if (Platform* p = Kit().GetPlatform()) p->SetCursor(CursorShape::Arrow);
+    TheWindowSystem().GetPlatform().SetCursor(CursorShape::Arrow);
     return previous;
 }
 
-Handle CurrentCursor() { return Cursor(); }
-
 bool TrackMouseEvent(Handle hWnd, double flags) {
-    return Kit().TrackMouseEvent(hWnd, static_cast<std::uint32_t>(nInt(flags)));
+    return TheWindowSystem().TrackMouseEvent(hWnd, static_cast<std::uint32_t>(nInt(flags)));
 }
 
 void MsgBeep() {
-    if (Platform* p = Kit().GetPlatform()) p->Beep();
+    TheWindowSystem().GetPlatform().Beep();
 }
 
 std::array<Colour, 16> ChooseColorCustomGreys() {
@@ -62,9 +60,8 @@ std::array<Colour, 16> ChooseColorCustomGreys() {
 }
 
 Colour ChooseColor(Colour initial) {
-    Platform* p = Kit().GetPlatform();
-    if (!p) return initial;
-    const auto chosen = p->ChooseColour(Kit().ActiveWindow(), initial, ChooseColorCustomGreys());
+    WindowSystem& system = TheWindowSystem();
+    const auto chosen = system.GetPlatform().ChooseColour(system.ActiveWindow(), initial, ChooseColorCustomGreys());
     return chosen ? *chosen : initial;
 }
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "types.h"
+#include "toolkit/types.h"
 
 namespace kit {
 
@@ -28,7 +28,6 @@ int nHiWord(std::int64_t value);
 enum : Handle { CURSOR_NONE = 0, CURSOR_ARROW = 1, CURSOR_HAND = 2 };
 void CursorHand();
 Handle CursorArrow();  // returns the previous cursor
-Handle CurrentCursor();
 
 // One WM_MOUSELEAVE when the pointer next leaves the window; posted at once
 // when it is already outside.

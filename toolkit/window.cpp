@@ -1,12 +1,13 @@
-#include "window.h"
+#include "toolkit/window.h"
 
 #include <algorithm>
 
-#include "arith.h"
-#include "error_handler.h"
-#include "gdi.h"
-#include "services.h"
-#include "winconst.h"
+#include "toolkit/arith.h"
+#include "toolkit/gdi.h"
+#include "toolkit/gdi/window_layer.h"
+#include "toolkit/runtime/error_handler.h"
+#include "toolkit/services.h"
+#include "toolkit/winconst.h"
 
 namespace kit {
 
@@ -17,11 +18,6 @@ TWindow* gWndDefault = nullptr;
 TWindow* gWndApp = nullptr;
 bool gLoopRunning = false;
 std::vector<bool*> gRegisteredFlags;
-
-Colour SystemColourOr(SystemColour which, Colour fallback) {
-    Platform* p = Kit().GetPlatform();
-    return p ? p->GetSystemColour(which) : fallback;
-}
 
 int ShowCommand(const std::optional<std::string>& cShow) {
     if (!cShow || *cShow == "NORMAL") return SW_SHOWNORMAL;
@@ -69,15 +65,15 @@ std::unique_ptr<TWindow> TWindow::New(const WindowOptions& o) {
 
     w->Register();
     w->Create();
-    w->nClrText = o.nClrFore.value_or(SystemColourOr(SystemColour::WindowText, 0x000000));
-    w->nClrPane = o.nClrBack.value_or(SystemColourOr(SystemColour::Window, 0xFFFFFF));
+    w->nClrText = o.nClrFore.value_or(TheWindowSystem().GetPlatform().GetSystemColour(SystemColour::WindowText));
+    w->nClrPane = o.nClrBack.value_or(TheWindowSystem().GetPlatform().GetSystemColour(SystemColour::Window));
     if (!w->oBrush) w->oBrush = std::make_shared<TBrush>(w->nClrPane);
     gWndDefault = w.get();
     return w;
 }
 
 TWindow::~TWindow() {
-    if (hWnd) Kit().DestroyWindow(hWnd);
+    if (hWnd) TheWindowSystem().DestroyWindow(hWnd);
     if (oWnd) {
         auto& list = oWnd->aControls;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
@@ -89,7 +85,6 @@ TWindow::~TWindow() {
 
 TWindow* TWindow::GetWndDefault() { return gWndDefault; }
 void TWindow::SetWndDefault(TWindow* window) { gWndDefault = window; }
-TWindow* TWindow::GetWndApp() { return gWndApp; }
 
 void TWindow::Activate(const ActivateOptions& options) {
     // Only these positions are read: the show state, the click and paint
@@ -102,8 +97,8 @@ void TWindow::Activate(const ActivateOptions& options) {
     callbacks.bValid = given.bValid;
     callbacks.bDropFiles = given.bDropFiles;
 
-    Kit().ShowWindow(hWnd, ShowCommand(options.cShow));
-    Kit().UpdateWindow(hWnd);
+    TheWindowSystem().ShowWindow(hWnd, ShowCommand(options.cShow));
+    TheWindowSystem().UpdateWindow(hWnd);
     lVisible = true;
     if (!gLoopRunning && !gWndApp) gWndApp = this;
     if (callbacks.bResized) {
@@ -113,7 +108,7 @@ void TWindow::Activate(const ActivateOptions& options) {
     if (!oWnd && !gLoopRunning) {
         gLoopRunning = true;
         Msg msg;
-        while (Kit().GetMessage(msg)) Kit().DispatchMessage(msg);
+        while (TheWindowSystem().GetMessage(msg)) TheWindowSystem().DispatchMessage(msg);
         gLoopRunning = false;
     }
     lVisible = false;
@@ -121,15 +116,15 @@ void TWindow::Activate(const ActivateOptions& options) {
 
 bool TWindow::End() {
     if (callbacks.bValid && !callbacks.bValid()) return false;
-    Kit().PostMessage(hWnd, WM_CLOSE, 0, 0);
+    TheWindowSystem().PostMessage(hWnd, WM_CLOSE, 0, 0);
     return true;
 }
 
 void TWindow::Register() {
     bool& registered = RegisteredFlag();
     if (registered) return;
-    Kit().RegisterClass(WindowClass{ClassName(), CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS,
-                                    oBrush ? oBrush->hBrush : 0});
+    TheWindowSystem().RegisterClass(
+        WindowClass{ClassName(), CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS, oBrush ? oBrush->hBrush : 0});
     registered = true;
     gRegisteredFlags.push_back(&registered);
 }
@@ -144,20 +139,20 @@ void TWindow::Create() {
     const std::uint32_t style = nStyle | (parent ? WS_CHILD : 0);
     const double width = nRight - nLeft + 1;
     const double height = nBottom - nTop + 1;
-    hWnd = Kit().CreateWindow(ClassName(), cCaption, style, nInt(nLeft), nInt(nTop), nInt(width), nInt(height),
-                              parent, nId, this);
+    hWnd = TheWindowSystem().CreateWindow(ClassName(), cCaption, style, nInt(nLeft), nInt(nTop), nInt(width),
+                                          nInt(height), parent, nId, this);
     if (!hWnd) {
         throw KitError("Cannot create window or control", "\nClass: " + ClassName() + "\nCaption: " + cCaption +
-                                                              "\nSystem Error: " + Kit().LastErrorText());
+                                                              "\nSystem Error: " + TheWindowSystem().LastErrorText());
     }
 }
 
 void TWindow::AddControl(TWindow* control) { aControls.push_back(control); }
 void TWindow::DefControl(TWindow* control) { aDefControls.push_back(control); }
-int TWindow::GetNewId() { return Kit().NextControlId(); }
+int TWindow::GetNewId() { return TheWindowSystem().NextControlId(); }
 
 Handle TWindow::GetDC() {
-    if (nDCCount_++ == 0) hScreenDC_ = Kit().GetDC(hWnd);
+    if (nDCCount_++ == 0) hScreenDC_ = TheWindowSystem().GetDC(hWnd);
     hDC = hScreenDC_;
     return hDC;
 }
@@ -165,19 +160,19 @@ Handle TWindow::GetDC() {
 void TWindow::ReleaseDC() {
     if (nDCCount_ == 0) return;
     if (--nDCCount_ == 0) {
-        Kit().ReleaseDC(hWnd, hScreenDC_);
+        TheWindowSystem().ReleaseDC(hWnd, hScreenDC_);
         hScreenDC_ = 0;
         hDC = 0;
     }
 }
 
 void TWindow::BeginPaint() {
-    hPaintDC_ = Kit().BeginPaint(hWnd).hDC;
+    hPaintDC_ = TheWindowSystem().BeginPaint(hWnd).hDC;
     hDC = hPaintDC_;
 }
 
 void TWindow::EndPaint() {
-    Kit().EndPaint(hWnd, hPaintDC_);
+    TheWindowSystem().EndPaint(hWnd, hPaintDC_);
     hPaintDC_ = 0;
     hDC = 0;
 }
@@ -189,7 +184,7 @@ DispRecord TWindow::DispBegin() {
     record.nWidth = nInt(client.right);
     record.nHeight = nInt(client.bottom);
     record.hMemDC = CreateCompatibleDC(hDC);
-    record.hBitmap = CreateBufferBitmap(record.nWidth, record.nHeight);  // content undefined
+    record.hBitmap = CreateUninitialisedBitmap(record.nWidth, record.nHeight);  // content undefined
     record.hOldBitmap = SelectObject(record.hMemDC, record.hBitmap);
     hDC = record.hMemDC;
     return record;
@@ -204,7 +199,7 @@ void TWindow::DispEnd(const DispRecord& record) {
     hDC = record.hPaintDC;
 }
 
-void TWindow::Refresh() { Kit().InvalidateRect(hWnd, nullptr, true); }
+void TWindow::Refresh() { TheWindowSystem().InvalidateRect(hWnd, nullptr, true); }
 
 Result TWindow::Dispatch(std::uint32_t nMsg, std::int64_t nWParam, std::int64_t nLParam) {
     const int row = nHiWord(nLParam);
@@ -234,7 +229,7 @@ Result TWindow::HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std::int64
             return NONE;
         case WM_DESTROY:
             oBrush.reset();
-            if (gWndApp == this) Kit().PostQuitMessage(0);
+            if (gWndApp == this) TheWindowSystem().PostQuitMessage(0);
             return 0;
         default: return Dispatch(nMsg, nWParam, nLParam);
     }

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "brush.h"
-#include "types.h"
-#include "window_system.h"
+#include "toolkit/brush.h"
+#include "toolkit/types.h"
+#include "toolkit/window/window_system.h"
 
 namespace kit {
 
@@ -93,8 +93,6 @@ public:
     // The kit's current default window: the last one made by New.
     static TWindow* GetWndDefault();
     static void SetWndDefault(TWindow* window);
-    // The window whose destruction ends the message loop.
-    static TWindow* GetWndApp();
 
     void Register();
     // Clears every class-wide flag set by Register, for a window system

@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "draw/framed_boxes.h"
+#include "tests/toolkit/gdi_canvas.h"
 #include "toolkit/arith.h"
 #include "toolkit/gdi.h"
+#include "toolkit/gdi/window_layer.h"
 #include "toolkit/winconst.h"
-#include "tests/toolkit/gdi_canvas.h"
 
 namespace draw {
 namespace {

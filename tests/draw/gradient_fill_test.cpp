@@ -7,8 +7,9 @@
 #include <string>
 
 #include "draw/gradient_fill.h"
-#include "toolkit/gdi.h"
 #include "tests/toolkit/gdi_canvas.h"
+#include "toolkit/gdi.h"
+#include "toolkit/gdi/window_layer.h"
 
 namespace draw {
 namespace {

@@ -4,8 +4,9 @@
 #include <climits>
 
 #include "draw/gradient_fill.h"
-#include "toolkit/gdi.h"
 #include "tests/toolkit/gdi_canvas.h"
+#include "toolkit/gdi.h"
+#include "toolkit/gdi/window_layer.h"
 
 namespace draw {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/ramp/expected_picture.h"
-#include "toolkit/surface.h"
+#include "toolkit/raster/surface.h"
 
 namespace e2e {
 

@@ -1,10 +1,10 @@
-#include "fault_injection.h"
+#include "tests/e2e/fault_injection.h"
 
 #include <vector>
 
-#include "toolkit/platform.h"
+#include "toolkit/platform/platform.h"
 #include "toolkit/winconst.h"
-#include "toolkit/window_system.h"
+#include "toolkit/window/window_system.h"
 
 namespace {
 
@@ -44,11 +44,12 @@ public:
 private:
     // Queued, so that the error comes out of the ordinary dispatch.
     void PostFault(kit::Handle topLevel) {
-        if (!kit::Kit().IsWindow(probeWindow_)) {
-            kit::Kit().RegisterClass({.name = kProbeClass});
-            probeWindow_ = kit::Kit().CreateWindow(kProbeClass, "", kit::WS_CHILD, 0, 0, 0, 0, topLevel, 0, &probe_);
+        if (!kit::TheWindowSystem().IsWindow(probeWindow_)) {
+            kit::TheWindowSystem().RegisterClass({.name = kProbeClass});
+            probeWindow_ =
+                kit::TheWindowSystem().CreateWindow(kProbeClass, "", kit::WS_CHILD, 0, 0, 0, 0, topLevel, 0, &probe_);
         }
-        kit::Kit().PostMessage(probeWindow_, kFaultMessage, 0, 0);
+        kit::TheWindowSystem().PostMessage(probeWindow_, kFaultMessage, 0, 0);
     }
 
     kit::PlatformSink& kit_;

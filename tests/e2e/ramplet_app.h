@@ -10,7 +10,7 @@
 
 #include "child_process.h"
 #include "polling.h"
-#include "toolkit/surface.h"
+#include "toolkit/raster/surface.h"
 #include "x_tools.h"
 
 namespace e2e {

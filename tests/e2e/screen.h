@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "toolkit/surface.h"
+#include "toolkit/raster/surface.h"
 #include "x_tools.h"
 
 namespace e2e {

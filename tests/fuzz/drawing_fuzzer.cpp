@@ -17,8 +17,9 @@
 #include "fuzz_bytes.h"
 #include "fuzz_check.h"
 #include "toolkit/gdi.h"
-#include "toolkit/region.h"
-#include "toolkit/surface.h"
+#include "toolkit/gdi/window_layer.h"
+#include "toolkit/raster/region.h"
+#include "toolkit/raster/surface.h"
 #include "toolkit/winconst.h"
 
 namespace {

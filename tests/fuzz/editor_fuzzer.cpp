@@ -25,10 +25,10 @@
 #include "ramp/ramplet.h"
 #include "support/test_platform.h"
 #include "toolkit/arith.h"
-#include "toolkit/error_handler.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/services.h"
-#include "toolkit/window.h"
 #include "toolkit/winconst.h"
+#include "toolkit/window.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ void Dispatch(Session& s, const kit::Msg& msg);
 
 void Pump(Session& s) {
     kit::Msg msg;
-    for (int n = 0; kit::Kit().PeekMessage(msg, true); ++n) {
+    for (int n = 0; kit::TheWindowSystem().PeekMessage(msg, true); ++n) {
         Check(n < 5000, "the message queue never empties");
         Check(msg.message != kit::WM_QUIT, "the program quit");
         Dispatch(s, msg);
@@ -131,16 +131,16 @@ void Pump(Session& s) {
 // Pixels of the main window outside the editor must not change while the
 // editor handles a message: its drawing stays inside its own window.
 void SnapshotMain(Session& s) {
-    const kit::Surface* surface = kit::Kit().GetSurface(s.main->hWnd);
+    const kit::Surface* surface = kit::TheWindowSystem().GetSurface(s.main->hWnd);
     s.before.assign(surface->Data(), surface->Data() + std::size_t(surface->Width()) * surface->Height());
 }
 
 void CheckMainUntouched(const Session& s, const After& after) {
-    const kit::Surface* surface = kit::Kit().GetSurface(s.main->hWnd);
+    const kit::Surface* surface = kit::TheWindowSystem().GetSurface(s.main->hWnd);
     const int width = surface->Width();
     if (s.before.size() != std::size_t(width) * surface->Height())
         Fail("the main window changed size during " + after.Text());
-    const kit::PixelRect editor = kit::Kit().GetWindowRect(s.ramp->hWnd).Intersect(surface->Bounds());
+    const kit::PixelRect editor = kit::TheWindowSystem().GetWindowRect(s.ramp->hWnd).Intersect(surface->Bounds());
     for (int y = 0; y < surface->Height(); ++y) {
         const kit::Colour* now = surface->Data() + std::size_t(y) * width;
         const kit::Colour* was = s.before.data() + std::size_t(y) * width;
@@ -160,9 +160,9 @@ void CheckMainUntouched(const Session& s, const After& after) {
 // strip, the bar at least a few pixels wide.
 void CheckPicture(const Session& s, const After& after) {
     const TRamplet& r = *s.ramp;
-    if (s.width < 30 || s.height < 45 || !kit::Kit().GetUpdateRegion(r.hWnd).Empty()) return;
-    const kit::Surface& screen = *kit::Kit().GetSurface(s.main->hWnd);
-    const kit::PixelRect place = kit::Kit().GetWindowRect(r.hWnd);
+    if (s.width < 30 || s.height < 45 || !kit::TheWindowSystem().GetUpdateRegion(r.hWnd).Empty()) return;
+    const kit::Surface& screen = *kit::TheWindowSystem().GetSurface(s.main->hWnd);
+    const kit::PixelRect place = kit::TheWindowSystem().GetWindowRect(r.hWnd);
     const kit::PixelRect shown = place.Intersect(screen.Bounds());
     if (shown.Empty()) return;
     kit::Surface actual(s.width, s.height, 0);
@@ -192,7 +192,7 @@ void Dispatch(Session& s, const kit::Msg& msg) {
     const bool outermost = s.depth == 0;
     if (toEditor && outermost) SnapshotMain(s);
 
-    kit::Kit().DispatchMessage(msg);
+    kit::TheWindowSystem().DispatchMessage(msg);
 
     CheckEditor(r, what);
     // The picture changes only with a paint or with the model.
@@ -240,8 +240,8 @@ int EditorHeight(Bytes& in) {
 }
 
 void Start(Session& s, Bytes& in) {
-    kit::Kit().Reset();
-    kit::Kit().SetPlatform(&s.platform);
+    kit::TheWindowSystem().Reset();
+    kit::TheWindowSystem().SetPlatform(&s.platform);
     kit::TWindow::SetWndDefault(nullptr);
     kit::TWindow::ForgetRegistrations();
     kit::ErrorHandler::SetPlatform(&s.platform);
@@ -265,13 +265,13 @@ void Start(Session& s, Bytes& in) {
                                 .lPixel = true});
     s.ramp = TRamplet::New({.nTop = double(top), .nLeft = double(left), .nWidth = double(s.width),
                             .nHeight = double(s.height)});
-    kit::Kit().ShowWindow(s.main->hWnd, kit::SW_SHOWNORMAL);
+    kit::TheWindowSystem().ShowWindow(s.main->hWnd, kit::SW_SHOWNORMAL);
     s.platform.duringColourDialog = [&s] {
         if (s.depth >= 3) return;
         ++s.depth;
-        if (s.dialogMode & 1) kit::Kit().PostMessage(s.ramp->hWnd, kit::WM_MOUSELEAVE, 0, 0);
-        if (s.dialogMode & 2) kit::Kit().OnExposed(s.main->hWnd);
-        if (s.dialogMode & 4) kit::Kit().OnPointerLeft(s.main->hWnd);
+        if (s.dialogMode & 1) kit::TheWindowSystem().PostMessage(s.ramp->hWnd, kit::WM_MOUSELEAVE, 0, 0);
+        if (s.dialogMode & 2) kit::TheWindowSystem().OnExposed(s.main->hWnd);
+        if (s.dialogMode & 4) kit::TheWindowSystem().OnPointerLeft(s.main->hWnd);
         if (s.dialogMode) Pump(s);
         --s.depth;
     };
@@ -315,17 +315,18 @@ kit::Point Where(Session& s, Bytes& in) {
 }
 
 void Post(Session& s, std::uint32_t message, kit::Point p, std::int64_t keyFlags) {
-    kit::Kit().PostMessage(s.ramp->hWnd, message, keyFlags, kit::MakeLParam(p.x, p.y));
+    kit::TheWindowSystem().PostMessage(s.ramp->hWnd, message, keyFlags, kit::MakeLParam(p.x, p.y));
 }
 
 void Native(Session& s, Bytes& in, kit::PointerAction action, kit::PointerButton button) {
     const kit::Point p = Where(s, in);
-    const kit::PixelRect r = kit::Kit().GetWindowRect(s.ramp->hWnd);
+    const kit::PixelRect r = kit::TheWindowSystem().GetWindowRect(s.ramp->hWnd);
     s.timeMs += static_cast<std::uint64_t>(in.Range(0, 700));  // double clicks within 500 ms
     const std::int64_t flags = action == kit::PointerAction::Press
                                    ? (button == kit::PointerButton::Left ? kit::MK_LBUTTON : kit::MK_RBUTTON)
                                    : 0;
-    kit::Kit().OnPointer(s.main->hWnd, kit::PointerEvent{action, button, r.left + p.x, r.top + p.y, flags, s.timeMs});
+    kit::TheWindowSystem().OnPointer(s.main->hWnd,
+                                     kit::PointerEvent{action, button, r.left + p.x, r.top + p.y, flags, s.timeMs});
 }
 
 // The marker a gesture aims at, as a point in the strip.
@@ -361,7 +362,7 @@ void Gesture(Session& s, Bytes& in) {
             for (int n = static_cast<int>(in.Range(1, 4)); n > 0; --n)
                 send(kit::WM_MOUSEMOVE, Where(s, in), kit::MK_LBUTTON);
             if (in.Flag()) send(kit::WM_LBUTTONUP, s.last, 0);
-            else kit::Kit().PostMessage(s.ramp->hWnd, kit::WM_MOUSELEAVE, 0, 0);
+            else kit::TheWindowSystem().PostMessage(s.ramp->hWnd, kit::WM_MOUSELEAVE, 0, 0);
             break;
         }
         case 2: {  // recolour: down, up, double click, up
@@ -395,19 +396,19 @@ void Step(Session& s, Bytes& in) {
         case 6: Post(s, kit::WM_LBUTTONDBLCLK, Where(s, in), kit::MK_LBUTTON); break;
         case 7: Post(s, kit::WM_RBUTTONDOWN, Where(s, in), kit::MK_RBUTTON); break;
         case 8: Post(s, kit::WM_RBUTTONUP, Where(s, in), 0); break;
-        case 9: kit::Kit().PostMessage(s.ramp->hWnd, kit::WM_MOUSELEAVE, 0, in.U32()); break;
+        case 9: kit::TheWindowSystem().PostMessage(s.ramp->hWnd, kit::WM_MOUSELEAVE, 0, in.U32()); break;
         case 10: Native(s, in, PointerAction::Move, PointerButton::None); break;
         case 11: {
             const PointerAction action = in.Flag() ? PointerAction::Press : PointerAction::Release;
             Native(s, in, action, in.Flag() ? PointerButton::Left : PointerButton::Right);
             break;
         }
-        case 12: kit::Kit().OnPointerLeft(s.main->hWnd); break;
-        case 13: kit::Kit().OnExposed(s.main->hWnd); break;
+        case 12: kit::TheWindowSystem().OnPointerLeft(s.main->hWnd); break;
+        case 13: kit::TheWindowSystem().OnExposed(s.main->hWnd); break;
         case 14: {
             // An erase request names a DC; the editor must draw with none.
             const Handle dc = in.Flag() ? in.U32() : 0;
-            kit::Kit().PostMessage(s.ramp->hWnd, kit::WM_ERASEBKGND, dc, 0);
+            kit::TheWindowSystem().PostMessage(s.ramp->hWnd, kit::WM_ERASEBKGND, dc, 0);
             break;
         }
         case 15: s.ramp->Refresh(); break;
@@ -420,13 +421,13 @@ void Step(Session& s, Bytes& in) {
         }
         case 17: s.dialogMode = in.Byte() % 8; break;
         case 18: {
-            const kit::Surface* surface = kit::Kit().GetSurface(s.main->hWnd);
+            const kit::Surface* surface = kit::TheWindowSystem().GetSurface(s.main->hWnd);
             const int w = std::clamp(surface->Width() + static_cast<int>(in.Range(-64, 64)), 0, kMainWidth);
             const int h = std::clamp(surface->Height() + static_cast<int>(in.Range(-64, 64)), 0, kMainHeight);
-            kit::Kit().OnClientResized(s.main->hWnd, w, h);
+            kit::TheWindowSystem().OnClientResized(s.main->hWnd, w, h);
             break;
         }
-        default: kit::Kit().PostMessage(s.ramp->hWnd, kit::WM_PAINT, 0, 0); break;
+        default: kit::TheWindowSystem().PostMessage(s.ramp->hWnd, kit::WM_PAINT, 0, 0); break;
     }
     Pump(s);
 }
@@ -443,8 +444,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int steps = 0; steps < 256 && !in.Empty(); ++steps) Step(s, in);
         s.ramp.reset();
         s.main.reset();
-        kit::Kit().Reset();
-        kit::Kit().SetPlatform(nullptr);
+        kit::TheWindowSystem().Reset();
+        kit::TheWindowSystem().SetPlatform(nullptr);
         kit::ErrorHandler::SetPlatform(nullptr);
         gSession = nullptr;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "toolkit/gdi.h"
+#include "toolkit/gdi/window_layer.h"
 
 namespace fuzz {
 

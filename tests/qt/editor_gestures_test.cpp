@@ -9,11 +9,11 @@
 
 #include "qt_test_support.h"
 #include "ramp/ramplet.h"
-#include "toolkit/qt/qt_colour_dialog.h"
-#include "toolkit/qt/qt_top_level_window.h"
+#include "toolkit/platform/qt/qt_colour_dialog.h"
+#include "toolkit/platform/qt/qt_top_level_window.h"
 #include "toolkit/services.h"
-#include "toolkit/window.h"
 #include "toolkit/winconst.h"
+#include "toolkit/window.h"
 
 using namespace kit;
 
@@ -22,13 +22,13 @@ namespace {
 class EditorGestures : public ::testing::Test {
 protected:
     void SetUp() override {
-        Kit().Reset();
+        TheWindowSystem().Reset();
         TWindow::ForgetRegistrations();
         TWindow::SetWndDefault(nullptr);
-        Kit().SetPlatform(&qt_test::SharedPlatform());
+        TheWindowSystem().SetPlatform(&qt_test::SharedPlatform());
         main = TWindow::New({.cCaption = "Ramplet test"});
         ramp = TRamplet::New();
-        Kit().ShowWindow(main->hWnd, SW_SHOWNORMAL);
+        TheWindowSystem().ShowWindow(main->hWnd, SW_SHOWNORMAL);
         widget = qt_test::SharedPlatform().WindowFor(main->hWnd);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(widget));
         window = widget->windowHandle();
@@ -40,8 +40,8 @@ protected:
         ramp.reset();
         main.reset();
         qt_test::SharedPlatform().ProcessEvents(false);
-        Kit().SetPlatform(nullptr);
-        Kit().Reset();
+        TheWindowSystem().SetPlatform(nullptr);
+        TheWindowSystem().Reset();
     }
 
     // Lets Qt deliver its events, then dispatches the kit's queue, noting
@@ -52,10 +52,10 @@ protected:
     }
     void Dispatch() {
         Msg msg;
-        while (Kit().PeekMessage(msg, true)) {
+        while (TheWindowSystem().PeekMessage(msg, true)) {
             if (msg.message == WM_QUIT) break;
             if (msg.hWnd == ramp->hWnd) log.push_back(msg.message);
-            Kit().DispatchMessage(msg);
+            TheWindowSystem().DispatchMessage(msg);
         }
     }
     // A point of the editor's client area, in the main window's.

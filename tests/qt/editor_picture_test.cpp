@@ -15,11 +15,11 @@ using EditorPicture = KitFixture;
 
 TEST_F(EditorPicture, DefaultEditorIsSavedAsPng) {
     auto main = kit::TWindow::New({.cCaption = "Ramplet test"});
-    kit::Kit().ShowWindow(main->hWnd, kit::SW_SHOWNORMAL);
+    kit::TheWindowSystem().ShowWindow(main->hWnd, kit::SW_SHOWNORMAL);
     auto ramp = TRamplet::New();
     Pump();
 
-    const kit::PixelRect r = kit::Kit().GetWindowRect(ramp->hWnd);
+    const kit::PixelRect r = kit::TheWindowSystem().GetWindowRect(ramp->hWnd);
     QImage image(r.Width(), r.Height(), QImage::Format_RGB32);
     for (int y = 0; y < r.Height(); ++y)
         for (int x = 0; x < r.Width(); ++x) {

@@ -9,9 +9,9 @@
 #include <QTimer>
 
 #include "qt_test_support.h"
-#include "toolkit/qt/qt_colour_dialog.h"
-#include "toolkit/qt/qt_error_dialog.h"
-#include "toolkit/qt/qt_top_level_window.h"
+#include "toolkit/platform/qt/qt_colour_dialog.h"
+#include "toolkit/platform/qt/qt_error_dialog.h"
+#include "toolkit/platform/qt/qt_top_level_window.h"
 #include "toolkit/winconst.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "qt_test_support.h"
-#include "toolkit/qt/qt_top_level_window.h"
+#include "toolkit/platform/qt/qt_top_level_window.h"
 #include "toolkit/winconst.h"
 
 namespace {

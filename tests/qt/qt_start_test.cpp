@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/qt/qt_platform.h"
+#include "toolkit/platform/qt/qt_platform.h"
 
 extern char** environ;
 

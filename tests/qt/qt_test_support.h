@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "toolkit/platform.h"
-#include "toolkit/qt/qt_platform.h"
+#include "toolkit/platform/platform.h"
+#include "toolkit/platform/qt/qt_platform.h"
 
 namespace qt_test {
 

@@ -7,8 +7,8 @@
 #include <QWindow>
 
 #include "qt_test_support.h"
-#include "toolkit/qt/qt_top_level_window.h"
-#include "toolkit/surface.h"
+#include "toolkit/platform/qt/qt_top_level_window.h"
+#include "toolkit/raster/surface.h"
 #include "toolkit/winconst.h"
 
 namespace {

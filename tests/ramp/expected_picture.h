@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/surface.h"
+#include "toolkit/raster/surface.h"
 
 struct ExpectedMarker {
     double column;      // the stop column, possibly fractional

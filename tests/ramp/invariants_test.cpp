@@ -62,12 +62,12 @@ protected:
                                                           WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_MOUSELEAVE};
             const std::uint32_t msg = messages[Pick(0, 5)];
             const std::int64_t lParam = Pick(0, 9) ? MakeLParam(col, row) : std::int64_t(rng());
-            Kit().PostMessage(ramp->hWnd, msg, Pick(0, 3), lParam);
+            TheWindowSystem().PostMessage(ramp->hWnd, msg, Pick(0, 3), lParam);
             Pump();
             what << "posted " << msg << " lParam " << lParam;
         } else {
             const int w = Pick(0, 450), h = Pick(0, 90);
-            Kit().MoveWindow(ramp->hWnd, 10, 10, w, h);
+            TheWindowSystem().MoveWindow(ramp->hWnd, 10, 10, w, h);
             Pump();
             what << "resized to " << w << "x" << h;
         }
@@ -89,7 +89,7 @@ TEST_F(InvariantsTest, RandomPointerStreamsKeepTheModelWhole) {
         if (Pick(0, 2) == 0) {
             // The dialog's own loop serves paints and the leave notification.
             ramp->Refresh();
-            Kit().PostMessage(ramp->hWnd, WM_MOUSELEAVE, 0, 0);
+            TheWindowSystem().PostMessage(ramp->hWnd, WM_MOUSELEAVE, 0, 0);
             Pump();
         }
     };
@@ -99,7 +99,7 @@ TEST_F(InvariantsTest, RandomPointerStreamsKeepTheModelWhole) {
             rng.seed(seed * 7919 + std::uint32_t(size.width));
             MakeEditor(size.width, size.height);
             for (int step = 0; step < 1500; ++step, ++events) {
-                const PixelRect client = Kit().GetClientRect(ramp->hWnd);
+                const PixelRect client = TheWindowSystem().GetClientRect(ramp->hWnd);
                 const std::string what = Step(client.Width(), client.Height());
                 ASSERT_TRUE(Invariants()) << size.width << "x" << size.height << " seed " << seed << " step " << step
                                           << " " << what;

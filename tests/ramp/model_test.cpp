@@ -27,14 +27,14 @@ protected:
 TEST_F(RampModelTest, DefaultsUnderTheMainWindow) {
     auto ramp = TRamplet::New();
     EXPECT_EQ(ramp->oWnd, main.get());
-    EXPECT_EQ(Kit().GetParent(ramp->hWnd), main->hWnd);
-    EXPECT_EQ(Kit().GetWindowRect(ramp->hWnd), (PixelRect{10, 10, 410, 80}));
+    EXPECT_EQ(TheWindowSystem().GetParent(ramp->hWnd), main->hWnd);
+    EXPECT_EQ(TheWindowSystem().GetWindowRect(ramp->hWnd), (PixelRect{10, 10, 410, 80}));
     EXPECT_EQ((std::array{ramp->nTop, ramp->nLeft, ramp->nBottom, ramp->nRight}), (std::array{10.0, 10.0, 79.0, 409.0}));
     EXPECT_EQ(ramp->nId, 101);
-    EXPECT_EQ(Kit().GetId(ramp->hWnd), 101);
+    EXPECT_EQ(TheWindowSystem().GetId(ramp->hWnd), 101);
     EXPECT_EQ(ramp->nStyle, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN);
-    EXPECT_EQ(Kit().GetClass(ramp->hWnd)->name, "TRAMPLET");
-    EXPECT_EQ(Kit().GetClass(ramp->hWnd)->style, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS);
+    EXPECT_EQ(TheWindowSystem().GetClass(ramp->hWnd)->name, "TRAMPLET");
+    EXPECT_EQ(TheWindowSystem().GetClass(ramp->hWnd)->style, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS);
     EXPECT_FALSE(ramp->lDrag);
     EXPECT_FALSE(ramp->lCaptured);
     EXPECT_EQ(ramp->oInkOver, nullptr);
@@ -56,7 +56,7 @@ TEST_F(RampModelTest, DefaultsUnderTheMainWindow) {
 TEST_F(RampModelTest, CharacterCellsCount15By6) {
     auto ramp = TRamplet::New({.nTop = 2, .nLeft = 3, .nWidth = 400, .nHeight = 70, .lPixel = false});
     EXPECT_EQ((std::array{ramp->nTop, ramp->nLeft, ramp->nBottom, ramp->nRight}), (std::array{30.0, 18.0, 99.0, 417.0}));
-    EXPECT_EQ(Kit().GetWindowRect(ramp->hWnd), (PixelRect{18, 30, 418, 100}));
+    EXPECT_EQ(TheWindowSystem().GetWindowRect(ramp->hWnd), (PixelRect{18, 30, 418, 100}));
 }
 
 TEST_F(RampModelTest, TheEditorClassRegistersOnceApartFromTheKitsClasses) {
@@ -65,13 +65,13 @@ TEST_F(RampModelTest, TheEditorClassRegistersOnceApartFromTheKitsClasses) {
     EXPECT_FALSE(TControl::lRegistered);
     auto second = TRamplet::New({.nTop = 100});
     EXPECT_EQ(second->nId, 102);
-    EXPECT_EQ(Kit().GetClass(second->hWnd), Kit().GetClass(first->hWnd));
+    EXPECT_EQ(TheWindowSystem().GetClass(second->hWnd), TheWindowSystem().GetClass(first->hWnd));
 }
 
 TEST_F(RampModelTest, WithoutAParentWindowTheControlIsDeferred) {
     // A parent whose system window does not exist yet, as a dialog's.
     auto window = TWindow::New();
-    Kit().DestroyWindow(window->hWnd);
+    TheWindowSystem().DestroyWindow(window->hWnd);
     auto ramp = TRamplet::New({.oWnd = window.get()});
     EXPECT_EQ(ramp->hWnd, 0u);
     ASSERT_EQ(window->aDefControls.size(), 1u);

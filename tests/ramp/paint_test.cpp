@@ -29,14 +29,14 @@ protected:
         KitFixture::SetUp();
         platform.windowColour = kBackground;
         main = TWindow::New({.nTop = 0, .nLeft = 0, .nBottom = 599, .nRight = 799, .lPixel = true});
-        Kit().ShowWindow(main->hWnd, SW_SHOWNORMAL);
+        TheWindowSystem().ShowWindow(main->hWnd, SW_SHOWNORMAL);
         ramp = TRamplet::New();
         Pump();
     }
 
     // What the screen shows of the editor.
     Surface Shown() const {
-        const PixelRect r = Kit().GetWindowRect(ramp->hWnd);
+        const PixelRect r = TheWindowSystem().GetWindowRect(ramp->hWnd);
         Surface s(r.Width(), r.Height());
         for (int y = 0; y < r.Height(); ++y)
             for (int x = 0; x < r.Width(); ++x) s.At(x, y) = Screen(main->hWnd, r.left + x, r.top + y);
@@ -95,7 +95,7 @@ TEST_F(PaintTest, EveryBoundaryHasAMarkerDrawnLeftToRight) {
 }
 
 TEST_F(PaintTest, LowClientCutsTheMarkersOff) {
-    Kit().MoveWindow(ramp->hWnd, 10, 10, 400, 30);
+    TheWindowSystem().MoveWindow(ramp->hWnd, 10, 10, 400, 30);
     ramp->aGradOut = ramp->BuildGradientArray();
     Pump();
     // nThird 10: the strip starts at row 20 and the boxes would reach row 34.
@@ -109,7 +109,7 @@ TEST_F(PaintTest, LowClientCutsTheMarkersOff) {
 
 TEST_F(PaintTest, WidthChangeWithoutALayoutMovesTheBarButNotTheMarkers) {
     SetStops({{0.5, 0, 0x0000FF}, {0.5, 0x0000FF, kWhite}});
-    Kit().MoveWindow(ramp->hWnd, 10, 10, 600, 70);
+    TheWindowSystem().MoveWindow(ramp->hWnd, 10, 10, 600, 70);
     Pump();
     const Surface shown = Shown();
     // The frame follows the new width at once.
@@ -140,9 +140,9 @@ TEST_F(PaintTest, PaintingChangesNothingAndReleasesEverything) {
 
 TEST_F(PaintTest, EraseRequestAloneChangesNoPixel) {
     const Surface before = Shown();
-    const Handle dc = Kit().GetDC(ramp->hWnd);
-    const Result answer = Kit().SendMessage(ramp->hWnd, WM_ERASEBKGND, dc, 0);
-    Kit().ReleaseDC(ramp->hWnd, dc);
+    const Handle dc = TheWindowSystem().GetDC(ramp->hWnd);
+    const Result answer = TheWindowSystem().SendMessage(ramp->hWnd, WM_ERASEBKGND, dc, 0);
+    TheWindowSystem().ReleaseDC(ramp->hWnd, dc);
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(*answer, 0);
     EXPECT_TRUE(ComparePictures(before, Shown()).empty());

@@ -171,7 +171,7 @@ TEST_F(PointerDragTest, AfterAResizeTheLastStopStaysFixed) {
     SetFractions({0.5, 0.5});
     // Wider without a new layout: the last marker still stands at 388, far
     // from the bar's new right end.
-    Kit().MoveWindow(ramp->hWnd, 10, 10, 600, 70);
+    TheWindowSystem().MoveWindow(ramp->hWnd, 10, 10, 600, 70);
     Pump();
     Move(388, 55);
     ASSERT_EQ(Hovered(), 2);
@@ -187,7 +187,7 @@ TEST_F(PointerDragTest, ABarOfWidthZeroPutsTheBoundaryAtItsStart) {
     SetFractions({0.5, 0.5});
     Move(199, 55);
     Press(199, 55);
-    Kit().MoveWindow(ramp->hWnd, 10, 10, 20, 70);  // bar width 0
+    TheWindowSystem().MoveWindow(ramp->hWnd, 10, 10, 20, 70);  // bar width 0
     Pump();
     Move(15, 55);
     ExpectFractions({0, 1}, "divided by zero");

@@ -10,7 +10,7 @@ using namespace kit;
 void RampFixture::SetUp() {
     KitFixture::SetUp();
     main = TWindow::New({.nTop = 0, .nLeft = 0, .nBottom = 1999, .nRight = 1999, .lPixel = true});
-    Kit().ShowWindow(main->hWnd, SW_SHOWNORMAL);
+    TheWindowSystem().ShowWindow(main->hWnd, SW_SHOWNORMAL);
     MakeEditor(400, 70);
 }
 
@@ -49,8 +49,8 @@ int RampFixture::Hovered() const {
 }
 
 void RampFixture::Native(PointerAction action, PointerButton button, int col, int row, std::int64_t flags) {
-    const PixelRect r = Kit().GetWindowRect(ramp->hWnd);
-    Kit().OnPointer(main->hWnd, PointerEvent{action, button, r.left + col, r.top + row, flags, time});
+    const PixelRect r = TheWindowSystem().GetWindowRect(ramp->hWnd);
+    TheWindowSystem().OnPointer(main->hWnd, PointerEvent{action, button, r.left + col, r.top + row, flags, time});
     if (autoPump) Pump();
 }
 
@@ -85,24 +85,25 @@ void RampFixture::DoubleClick(int col, int row) {
 }
 
 void RampFixture::Leave() {
-    const PixelRect r = Kit().GetWindowRect(ramp->hWnd);
+    const PixelRect r = TheWindowSystem().GetWindowRect(ramp->hWnd);
     time += 20;
-    Kit().OnPointer(main->hWnd, PointerEvent{PointerAction::Move, PointerButton::None, r.left - 5, r.top - 5, 0, time});
+    TheWindowSystem().OnPointer(main->hWnd,
+                                PointerEvent{PointerAction::Move, PointerButton::None, r.left - 5, r.top - 5, 0, time});
     if (autoPump) Pump();
 }
 
 void RampFixture::DeliverInputOnly() {
     Msg msg;
-    while (Kit().PeekMessage(msg, false) && msg.message != WM_PAINT) {
-        Kit().PeekMessage(msg, true);
-        Kit().DispatchMessage(msg);
+    while (TheWindowSystem().PeekMessage(msg, false) && msg.message != WM_PAINT) {
+        TheWindowSystem().PeekMessage(msg, true);
+        TheWindowSystem().DispatchMessage(msg);
     }
 }
 
-bool RampFixture::RepaintRequested() const { return !Kit().GetUpdateRegion(ramp->hWnd).Empty(); }
+bool RampFixture::RepaintRequested() const { return !TheWindowSystem().GetUpdateRegion(ramp->hWnd).Empty(); }
 
 Colour RampFixture::Shown(int col, int row) const {
-    const PixelRect r = Kit().GetWindowRect(ramp->hWnd);
+    const PixelRect r = TheWindowSystem().GetWindowRect(ramp->hWnd);
     return Screen(main->hWnd, r.left + col, r.top + row);
 }
 

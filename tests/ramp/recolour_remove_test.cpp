@@ -177,15 +177,15 @@ TEST_F(RecolourRemoveTest, PaintAndLeaveDuringTheDialogAreServedAndAGoneStopIsNo
     int paintsSeen = 0;
     platform.duringColourDialog = [&] {
         ramp->Refresh();
-        Kit().PostMessage(ramp->hWnd, WM_MOUSELEAVE, 0, 0);
+        TheWindowSystem().PostMessage(ramp->hWnd, WM_MOUSELEAVE, 0, 0);
         Pump();
-        paintsSeen += Kit().GetUpdateRegion(ramp->hWnd).Empty() ? 1 : 0;
+        paintsSeen += TheWindowSystem().GetUpdateRegion(ramp->hWnd).Empty() ? 1 : 0;
         // Input the dialog would hold back: the stop goes while it is open.
-        Kit().SendMessage(ramp->hWnd, WM_RBUTTONDOWN, 0, MakeLParam(199, 55));
+        TheWindowSystem().SendMessage(ramp->hWnd, WM_RBUTTONDOWN, 0, MakeLParam(199, 55));
     };
     platform.colourAnswers = {kRed};
     ramp->lCaptured = true;  // a hold the leave must end
-    Kit().SendMessage(ramp->hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MakeLParam(199, 55));
+    TheWindowSystem().SendMessage(ramp->hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MakeLParam(199, 55));
     Pump();
     EXPECT_EQ(paintsSeen, 1);
     EXPECT_FALSE(ramp->lCaptured);

@@ -11,8 +11,8 @@
 
 #include "editor_rig.h"
 #include "toolkit/services.h"
-#include "toolkit/window_system.h"
 #include "toolkit/winconst.h"
+#include "toolkit/window/window_system.h"
 
 using namespace kit;
 
@@ -75,7 +75,7 @@ TEST_P(BadGeometry, EveryGestureKeepsTheEditorWholeAndReleasesItsObjects) {
     EveryGesture();
     EXPECT_EQ(broken, "");
     EXPECT_EQ(GdiCounts::Now(), idle);
-    EXPECT_TRUE(Kit().GetUpdateRegion(ramp->hWnd).Empty());
+    EXPECT_TRUE(TheWindowSystem().GetUpdateRegion(ramp->hWnd).Empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +104,7 @@ TEST_P(WideBar, PaintsItsRightEnd) {
     ramp->Refresh();
     Pump();
 
-    const Surface& screen = *Kit().GetSurface(main->hWnd);
+    const Surface& screen = *TheWindowSystem().GetSurface(main->hWnd);
     const auto at = [&](int col, int row) { return screen.At(10 + col, 10 + row); };
     EXPECT_EQ(at(w - 11, 20), 0u) << "the frame's right edge";
     EXPECT_EQ(at(w - 12, 20), nRGB(255, 0, 0)) << "the bar's last column";

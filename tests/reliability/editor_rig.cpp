@@ -4,8 +4,8 @@
 
 #include "fuzz/editor_invariants.h"
 #include "toolkit/arith.h"
-#include "toolkit/error_handler.h"
 #include "toolkit/gdi.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/winconst.h"
 
 using namespace kit;
@@ -57,8 +57,8 @@ ErrorChoice FaultyPlatform::ShowErrorDialog(const ErrorDialogRequest& request) {
 }
 
 void EditorRig::SetUp() {
-    Kit().Reset();
-    Kit().SetPlatform(&platform);
+    TheWindowSystem().Reset();
+    TheWindowSystem().SetPlatform(&platform);
     TWindow::SetWndDefault(nullptr);
     TWindow::ForgetRegistrations();
     ErrorHandler::SetPlatform(&platform);
@@ -67,8 +67,8 @@ void EditorRig::SetUp() {
 void EditorRig::TearDown() {
     ramp.reset();
     main.reset();
-    Kit().Reset();
-    Kit().SetPlatform(nullptr);
+    TheWindowSystem().Reset();
+    TheWindowSystem().SetPlatform(nullptr);
     ErrorHandler::SetPlatform(nullptr);
 }
 
@@ -84,7 +84,7 @@ void EditorRig::MakeEditor(int w, int h, int mainWidth, int mainHeight) {
                          .nRight = double(mainWidth + f.left + f.right - 1),
                          .lPixel = true});
     ramp = TRamplet::New({.nWidth = double(w), .nHeight = double(h)});
-    Kit().ShowWindow(main->hWnd, SW_SHOWNORMAL);
+    TheWindowSystem().ShowWindow(main->hWnd, SW_SHOWNORMAL);
     broken.clear();
     Pump();
     idle = GdiCounts::Now();
@@ -92,10 +92,10 @@ void EditorRig::MakeEditor(int w, int h, int mainWidth, int mainHeight) {
 
 void EditorRig::Pump() {
     Msg msg;
-    for (int n = 0; Kit().PeekMessage(msg, true); ++n) {
+    for (int n = 0; TheWindowSystem().PeekMessage(msg, true); ++n) {
         ASSERT_LT(n, 10000) << "the message queue never empties";
         ASSERT_NE(msg.message, WM_QUIT);
-        Kit().DispatchMessage(msg);
+        TheWindowSystem().DispatchMessage(msg);
         if (!broken.empty() || !ramp) continue;
         broken = fuzz::BrokenInvariant(*ramp);
         if (!broken.empty()) broken += " after message " + std::to_string(msg.message);
@@ -103,7 +103,7 @@ void EditorRig::Pump() {
 }
 
 void EditorRig::Send(std::uint32_t message, int col, int row, std::int64_t keyFlags) {
-    Kit().PostMessage(ramp->hWnd, message, keyFlags, MakeLParam(col, row));
+    TheWindowSystem().PostMessage(ramp->hWnd, message, keyFlags, MakeLParam(col, row));
     Pump();
 }
 

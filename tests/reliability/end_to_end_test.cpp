@@ -20,13 +20,13 @@
 #include "app/main_window.h"
 #include "fuzz/editor_invariants.h"
 #include "ramp/ramplet.h"
-#include "toolkit/call_stack.h"
-#include "toolkit/error_handler.h"
-#include "toolkit/qt/qt_platform.h"
-#include "toolkit/qt/qt_top_level_window.h"
+#include "toolkit/platform/qt/qt_platform.h"
+#include "toolkit/platform/qt/qt_top_level_window.h"
+#include "toolkit/runtime/call_stack.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/services.h"
 #include "toolkit/window.h"
-#include "toolkit/window_system.h"
+#include "toolkit/window/window_system.h"
 
 namespace {
 
@@ -77,10 +77,10 @@ TEST(EndToEnd, AWholeSessionThroughMainOnTheRealBackend) {
     std::unique_ptr<kit::Platform> platform = CreateQtPlatform(argc, argv, problem);
     ASSERT_TRUE(platform) << problem;
     auto& qt = static_cast<kit::QtPlatform&>(*platform);
-    kit::Kit().Reset();
+    kit::TheWindowSystem().Reset();
     kit::TWindow::ForgetRegistrations();
     kit::TWindow::SetWndDefault(nullptr);
-    kit::Kit().SetPlatform(platform.get());
+    kit::TheWindowSystem().SetPlatform(platform.get());
     // No error dialog: should anything fail, the report goes to standard
     // error and the process ends with 1.
     kit::ErrorHandler::SetPlatform(nullptr);
@@ -157,8 +157,8 @@ TEST(EndToEnd, AWholeSessionThroughMainOnTheRealBackend) {
 
     EXPECT_TRUE(user.Finished());
     EXPECT_EQ(kit::TWindow::GetWndDefault(), nullptr) << "the main window is gone with MAIN";
-    kit::Kit().SetPlatform(nullptr);
-    kit::Kit().Reset();
+    kit::TheWindowSystem().SetPlatform(nullptr);
+    kit::TheWindowSystem().Reset();
 }
 
 }  // namespace

@@ -17,9 +17,10 @@
 #include <sstream>
 
 #include "editor_rig.h"
-#include "toolkit/call_stack.h"
-#include "toolkit/error_handler.h"
+#include "toolkit/runtime/call_stack.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/winconst.h"
+#include "toolkit/window/window_system.h"
 
 using namespace kit;
 
@@ -261,21 +262,20 @@ TEST_F(ErrorFaultsDeathTest, QuitEndsTheProcessWithExitCodeOne) {
         << "written by the process that ended";
 }
 
-TEST_F(ErrorFaultsDeathTest, AnErrorWhileALeftPressGivesItsDeviceContextBackReachesTheReport) {
-    // The press hands its DC back from a destructor, where an error can
-    // only end in std::terminate; the installed handler reports it.
-    EXPECT_EXIT(
-        {
-            ErrorHandler::Install(&platform);
-            ErrorHandler::SetExitFunction([](int code) { std::exit(code); });
-            CallStack::Frame outer("MAIN");
-            Move(124, StripRow());
-            platform.armed = Fault::Present;
-            Send(WM_LBUTTONDOWN, 124, StripRow(), MK_LBUTTON);
-        },
-        ::testing::ExitedWithCode(1), "");
-    EXPECT_TRUE(IsCompleteReport(ReadFile(folder / "Error.log"), FaultyPlatform::FaultText(Fault::Present),
-                                 "TRAMPLET:HandleEvent(WM_LBUTTONDOWN)"));
+TEST_F(ErrorFaults, ALeftPressThatOnlyReadsTheBarPresentsNothing) {
+    // The press reads the bar through a window DC and hands it back from a
+    // destructor, where a failing present could only end in std::terminate.
+    // A DC that drew nothing presents nothing, so nothing can fail there.
+    Move(124, StripRow());
+    platform.armed = Fault::Present;
+    const auto press = [&] {
+        TheWindowSystem().SendMessage(ramp->hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(124, StripRow()));
+    };
+    EXPECT_EQ(ExitCodeOf(press), -1);
+    EXPECT_EQ(ramp->aInks.size(), 2u) << "the press inserted its stop";
+    EXPECT_EQ(platform.armed, Fault::Present) << "nothing was presented";
+    EXPECT_FALSE(std::filesystem::exists(folder / "Error.log"));
+    platform.armed = Fault::None;
 }
 
 TEST_F(ErrorFaultsDeathTest, AnErrorThatEscapesEveryHandlerStillReachesTheReport) {

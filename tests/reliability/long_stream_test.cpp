@@ -7,9 +7,9 @@
 #include <cstddef>
 
 #include "editor_rig.h"
-#include "toolkit/call_stack.h"
-#include "toolkit/window_system.h"
+#include "toolkit/runtime/call_stack.h"
 #include "toolkit/winconst.h"
+#include "toolkit/window/window_system.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define RAMPLET_ASAN 1
@@ -73,7 +73,7 @@ TEST_F(LongStream, PaintsLeaveNothingBehind) {
     // leak of even one small block per paint would be ten times that.
     EXPECT_LE(HeapInUse(), heap + 16 * 1024) << "before: " << heap;
     EXPECT_EQ(GdiCounts::Now(), idle);
-    EXPECT_TRUE(Kit().GetUpdateRegion(ramp->hWnd).Empty());
+    EXPECT_TRUE(TheWindowSystem().GetUpdateRegion(ramp->hWnd).Empty());
     EXPECT_TRUE(CallStack::Frames().empty());
     EXPECT_EQ(broken, "");
 }
@@ -116,7 +116,7 @@ TEST_F(LongStream, ThousandsOfDragStepsKeepTheFractionsAddingUpToOne) {
         Send(WM_LBUTTONDOWN, marker, row, MK_LBUTTON);
         for (int step = 0; step < 2000; ++step) {
             const int col = (step * 37) % 440 - 20;
-            Kit().PostMessage(ramp->hWnd, WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(col, row));
+            TheWindowSystem().PostMessage(ramp->hWnd, WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(col, row));
         }
         Pump();
         Send(WM_LBUTTONUP, 0, row);

@@ -2,20 +2,20 @@
 
 #include <ostream>
 
-#include "toolkit/error_handler.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/window.h"
 
 void KitFixture::SetUp() {
-    kit::Kit().Reset();
-    kit::Kit().SetPlatform(&platform);
+    kit::TheWindowSystem().Reset();
+    kit::TheWindowSystem().SetPlatform(&platform);
     kit::TWindow::SetWndDefault(nullptr);
     kit::TWindow::ForgetRegistrations();
     kit::ErrorHandler::SetPlatform(&platform);
 }
 
 void KitFixture::TearDown() {
-    kit::Kit().Reset();
-    kit::Kit().SetPlatform(nullptr);
+    kit::TheWindowSystem().Reset();
+    kit::TheWindowSystem().SetPlatform(nullptr);
     kit::ErrorHandler::SetPlatform(nullptr);
 }
 

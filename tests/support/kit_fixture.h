@@ -5,7 +5,8 @@
 
 #include "support/test_platform.h"
 #include "toolkit/gdi.h"
-#include "toolkit/window_system.h"
+#include "toolkit/gdi/window_layer.h"
+#include "toolkit/window/window_system.h"
 
 class KitFixture : public ::testing::Test {
 protected:
@@ -13,7 +14,7 @@ protected:
     void TearDown() override;
 
     // Pumps every queued message and pending paint.
-    void Pump() { kit::Kit().PumpMessages(); }
+    void Pump() { kit::TheWindowSystem().PumpMessages(); }
 
     // Pixel of what the platform shows for a top-level window.
     kit::Colour Screen(kit::Handle topLevel, int x, int y) const;

@@ -26,6 +26,8 @@ void TestPlatform::ShowTopLevel(kit::Handle hWnd, int showCommand) {
 }
 
 void TestPlatform::Present(kit::Handle hWnd, const kit::Surface& pixels, const kit::PixelRect& changed) {
+    ++presents;
+    lastPresented = changed;
     auto it = windows.find(hWnd);
     if (it == windows.end()) return;
     kit::Surface& screen = it->second.presented;

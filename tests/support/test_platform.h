@@ -1,6 +1,6 @@
-// A stand-in for the native platform: it records what the kit asks of it
-// and answers dialogs from a script, so the kit's core can be tested
-// without a display.
+// A stand-in for the native platform: the null platform that also records
+// what the kit asks of it and answers dialogs from a script, so the kit can
+// be tested without a display.
 #pragma once
 
 #include <deque>
@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/platform.h"
+#include "toolkit/platform/null_platform.h"
 
-class TestPlatform : public kit::Platform {
+class TestPlatform : public kit::NullPlatform {
 public:
     // Native state the kit created.
     struct NativeWindow {
@@ -30,7 +30,6 @@ public:
     void ProcessEvents(bool wait) override;
     void SetCursor(kit::CursorShape shape) override;
     void Beep() override { ++beeps; }
-    std::uint32_t DoubleClickTimeMs() override { return 500; }
     kit::Colour GetSystemColour(kit::SystemColour which) override;
     std::optional<kit::Colour> ChooseColour(kit::Handle owner, kit::Colour initial,
                                             const std::array<kit::Colour, 16>& customColours) override;
@@ -42,6 +41,8 @@ public:
     std::map<kit::Handle, NativeWindow> windows;
     std::vector<kit::Handle> destroyed;
     std::vector<std::pair<kit::Handle, int>> shows;  // every ShowTopLevel call
+    int presents = 0;  // Present calls; the last one's changed area:
+    kit::PixelRect lastPresented;
     std::string refusal;                // non-empty: the next CreateTopLevel fails with it
     kit::FrameMargins frame = kit::kDefaultFrame;
     std::deque<std::function<void()>> events;  // run one per ProcessEvents

@@ -41,7 +41,7 @@ TEST_F(DispatchTest, MouseMessagesCallTheirMethodWithRowColumnAndKeyFlags) {
     };
     for (const Case& c : cases) {
         probe->calls.clear();
-        Kit().PostMessage(probe->hWnd, c.message, c.flags, MakeLParam(c.x, c.y));
+        TheWindowSystem().PostMessage(probe->hWnd, c.message, c.flags, MakeLParam(c.x, c.y));
         Pump();
         ASSERT_EQ(probe->calls.size(), 1u) << c.call;
         EXPECT_EQ(probe->calls[0], c.call);
@@ -51,7 +51,7 @@ TEST_F(DispatchTest, MouseMessagesCallTheirMethodWithRowColumnAndKeyFlags) {
 TEST_F(DispatchTest, LeaveNotificationCallsNothing) {
     Pump();
     probe->calls.clear();
-    Kit().PostMessage(probe->hWnd, WM_MOUSELEAVE, 0, 0);
+    TheWindowSystem().PostMessage(probe->hWnd, WM_MOUSELEAVE, 0, 0);
     Pump();
     EXPECT_TRUE(probe->calls.empty());
     EXPECT_EQ(probe->messages.back(), WM_MOUSELEAVE);
@@ -61,18 +61,18 @@ TEST_F(DispatchTest, NoneGoesToDefaultProcessingAndANumberSkipsIt) {
     // A control does not handle the close command: the default processing
     // closes and destroys it at once.
     const Handle child = probe->hWnd;
-    Kit().SendMessage(child, WM_SYSCOMMAND, SC_CLOSE, 0);
-    EXPECT_FALSE(Kit().IsWindow(child));
+    TheWindowSystem().SendMessage(child, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_FALSE(TheWindowSystem().IsWindow(child));
     EXPECT_EQ(probe->hWnd, 0u);
 
     // The main window answers it with a number: the default processing is
     // skipped and only a WM_CLOSE is posted.
     const Handle h = main->hWnd;
-    const Result answer = Kit().SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0);
+    const Result answer = TheWindowSystem().SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(answer.has_value());
-    EXPECT_TRUE(Kit().IsWindow(h));
+    EXPECT_TRUE(TheWindowSystem().IsWindow(h));
     Msg next;
-    ASSERT_TRUE(Kit().PeekMessage(next, false));
+    ASSERT_TRUE(TheWindowSystem().PeekMessage(next, false));
     EXPECT_EQ(next.message, WM_CLOSE);
     EXPECT_EQ(next.hWnd, h);
 }
@@ -82,26 +82,26 @@ TEST_F(DispatchTest, ControlIdsComeFromOneCounterStartingAt101) {
     auto second = TProbe::New(main.get(), 0, 0, 5, 5);
     EXPECT_EQ(second->nId, 102);
     EXPECT_EQ(TWindow::GetNewId(), 103);
-    EXPECT_EQ(Kit().GetId(second->hWnd), 102);
+    EXPECT_EQ(TheWindowSystem().GetId(second->hWnd), 102);
 }
 
 TEST_F(DispatchTest, ClassIsRegisteredOncePerDeclaringClass) {
-    ASSERT_NE(Kit().FindClass("TWINDOW"), nullptr);
-    ASSERT_NE(Kit().FindClass("TPROBE"), nullptr);
+    ASSERT_NE(TheWindowSystem().FindClass("TWINDOW"), nullptr);
+    ASSERT_NE(TheWindowSystem().FindClass("TPROBE"), nullptr);
     EXPECT_TRUE(TWindow::lRegistered);
     EXPECT_TRUE(TProbe::lRegistered);
     // TControl declares its own flag, untouched by its subclass's registration.
     EXPECT_FALSE(TControl::lRegistered);
-    EXPECT_EQ(Kit().FindClass("TPROBE")->style, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS);
+    EXPECT_EQ(TheWindowSystem().FindClass("TPROBE")->style, CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS);
     // A second object of the class registers nothing: the flag short-cuts it.
     auto again = TProbe::New(main.get(), 0, 0, 5, 5);
-    EXPECT_EQ(Kit().GetClass(again->hWnd), Kit().GetClass(probe->hWnd));
+    EXPECT_EQ(TheWindowSystem().GetClass(again->hWnd), TheWindowSystem().GetClass(probe->hWnd));
 }
 
 TEST_F(DispatchTest, ChildGeometryFollowsTheInclusiveRectangle) {
-    EXPECT_EQ(Kit().GetWindowRect(probe->hWnd), (PixelRect{10, 10, 110, 60}));
-    EXPECT_EQ(Kit().GetParent(probe->hWnd), main->hWnd);
-    EXPECT_EQ(Kit().GetStyle(probe->hWnd) & WS_CHILD, WS_CHILD);
+    EXPECT_EQ(TheWindowSystem().GetWindowRect(probe->hWnd), (PixelRect{10, 10, 110, 60}));
+    EXPECT_EQ(TheWindowSystem().GetParent(probe->hWnd), main->hWnd);
+    EXPECT_EQ(TheWindowSystem().GetStyle(probe->hWnd) & WS_CHILD, WS_CHILD);
     ASSERT_EQ(main->aControls.size(), 1u);
     EXPECT_EQ(main->aControls[0], probe.get());
 }

@@ -10,10 +10,10 @@
 
 #include "support/kit_fixture.h"
 #include "support/probe_control.h"
-#include "toolkit/call_stack.h"
-#include "toolkit/error_handler.h"
-#include "toolkit/window.h"
+#include "toolkit/runtime/call_stack.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/winconst.h"
+#include "toolkit/window.h"
 
 using namespace kit;
 
@@ -66,17 +66,19 @@ protected:
         std::filesystem::create_directories(dir);
         ErrorHandler::SetReportPath((dir / "Error.log").string());
         ErrorHandler::SetExitFunction([](int code) { throw ProcessExit{code}; });
+        ErrorHandler::SetProgramName("Probe");
         main = TWindow::New({.lPixel = true});
         faulty = TFaulty::New(main.get());
     }
     void TearDown() override {
         ErrorHandler::SetReportPath("Error.log");
         ErrorHandler::SetExitFunction([](int code) { std::exit(code); });
+        ErrorHandler::SetProgramName("");
         std::filesystem::remove_all(dir);
         KitFixture::TearDown();
     }
     int DispatchExpectingExit(std::uint32_t message) {
-        Kit().PostMessage(faulty->hWnd, message, 0, 0);
+        TheWindowSystem().PostMessage(faulty->hWnd, message, 0, 0);
         try {
             Pump();
         } catch (const ProcessExit& exit) {
@@ -94,6 +96,7 @@ TEST_F(ErrorHandlerTest, ErrorInAHandlerIsReportedAndQuitExitsWithOne) {
     EXPECT_EQ(DispatchExpectingExit(WM_LBUTTONDOWN), 1);
 
     const std::string report = ReadFile(dir / "Error.log");
+    EXPECT_NE(report.find("Path and name: Probe\n"), std::string::npos) << report;
     EXPECT_NE(report.find("Error description: Array index out of bounds"), std::string::npos) << report;
     EXPECT_NE(report.find("Called from: TFAULTY:HandleEvent(WM_LBUTTONDOWN)\nCalled from: MAIN\n"),
               std::string::npos)
@@ -109,7 +112,7 @@ TEST_F(ErrorHandlerTest, ErrorInAHandlerIsReportedAndQuitExitsWithOne) {
 
 TEST_F(ErrorHandlerTest, RetryIsOfferedOnlyWhenTheErrorAllowsIt) {
     platform.errorChoice = ErrorChoice::Retry;
-    Kit().PostMessage(faulty->hWnd, WM_RBUTTONDOWN, 0, 0);
+    TheWindowSystem().PostMessage(faulty->hWnd, WM_RBUTTONDOWN, 0, 0);
     EXPECT_NO_THROW(Pump());  // retry carries on
     ASSERT_EQ(platform.errorDialogs.size(), 1u);
     EXPECT_TRUE(platform.errorDialogs[0].allowRetry);
@@ -134,7 +137,7 @@ TEST_F(ErrorHandlerTest, WithoutADialogTheDescriptionGoesToStandardError) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(DispatchExpectingExit(WM_LBUTTONDOWN), 1);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("ramplet: Array index out of bounds"), std::string::npos) << err;
+    EXPECT_NE(err.find("probe: Array index out of bounds"), std::string::npos) << err;
     EXPECT_TRUE(platform.errorDialogs.empty());
     EXPECT_TRUE(std::filesystem::exists(dir / "Error.log"));
 }

@@ -1,8 +1,9 @@
 // Block copies between DCs, clipped on both sides.
 #include <gtest/gtest.h>
 
-#include "toolkit/gdi.h"
 #include "tests/toolkit/gdi_canvas.h"
+#include "toolkit/gdi.h"
+#include "toolkit/gdi/window_layer.h"
 
 namespace kit {
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolkit/gdi.h"
+#include "toolkit/gdi/window_layer.h"
 #include "toolkit/types.h"
 
 namespace kit::test {

@@ -8,9 +8,10 @@
 #include <limits>
 #include <random>
 
-#include "toolkit/gdi.h"
-#include "toolkit/winconst.h"
 #include "tests/toolkit/gdi_canvas.h"
+#include "toolkit/gdi.h"
+#include "toolkit/gdi/window_layer.h"
+#include "toolkit/winconst.h"
 
 namespace kit {
 namespace {

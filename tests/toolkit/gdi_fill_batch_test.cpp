@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/gdi.h"
-#include "toolkit/region.h"
-#include "toolkit/surface.h"
 #include "tests/toolkit/gdi_canvas.h"
+#include "toolkit/gdi.h"
+#include "toolkit/gdi/window_layer.h"
+#include "toolkit/raster/region.h"
+#include "toolkit/raster/surface.h"
 
 namespace kit {
 namespace {
@@ -24,7 +25,7 @@ constexpr int kHeight = 8;
 
 void Fill(Handle dc, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, Colour c) {
     const Handle brush = CreateSolidBrush(c);
-    FillRectPixels(dc, left, top, right, bottom, brush);
+    FillBox(dc, left, top, right, bottom, brush);
     DeleteObject(brush);
 }
 
@@ -83,10 +84,10 @@ const Scenario kScenarios[] = {
     {"FillsThroughAHollowBrushAndAStaleOne",
      [](Handle dc, auto&) {
          Steps(dc, 2, 10, 1, 6, 0x102030);
-         FillRectPixels(dc, 4, 1, 6, 6, GetStockObject(5));  // NULL_BRUSH
+         FillBox(dc, 4, 1, 6, 6, GetStockObject(5));  // NULL_BRUSH
          const Handle gone = CreateSolidBrush(0x00FF00);
          DeleteObject(gone);
-         FillRectPixels(dc, 5, 1, 7, 6, gone);
+         FillBox(dc, 5, 1, 7, 6, gone);
          Steps(dc, 9, 14, 1, 6, 0x203040);
      }},
     {"GetPixel",

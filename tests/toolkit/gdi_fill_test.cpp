@@ -4,9 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "toolkit/gdi.h"
-#include "toolkit/winconst.h"
 #include "tests/toolkit/gdi_canvas.h"
+#include "toolkit/gdi.h"
+#include "toolkit/gdi/window_layer.h"
+#include "toolkit/winconst.h"
 
 namespace kit {
 namespace {

@@ -1,7 +1,7 @@
 // The pixel block behind bitmaps and windows.
 #include <gtest/gtest.h>
 
-#include "toolkit/surface.h"
+#include "toolkit/raster/surface.h"
 
 namespace kit {
 namespace {

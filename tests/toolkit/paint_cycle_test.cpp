@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "support/kit_fixture.h"
 #include "support/probe_control.h"
@@ -25,8 +26,8 @@ protected:
         main = TWindow::New({.nTop = 0, .nLeft = 0, .nBottom = 138, .nRight = 215, .lPixel = true});
         probe = TProbe::New(main.get(), 10, 20, 40, 30);
         // As Activate shows it, without entering the loop: the test pumps.
-        Kit().ShowWindow(main->hWnd, SW_SHOWNORMAL);
-        Kit().UpdateWindow(main->hWnd);
+        TheWindowSystem().ShowWindow(main->hWnd, SW_SHOWNORMAL);
+        TheWindowSystem().UpdateWindow(main->hWnd);
     }
     Handle top() const { return main->hWnd; }
     std::unique_ptr<TWindow> main;
@@ -58,7 +59,7 @@ TEST_F(PaintCycleTest, ManyRefreshesGiveOnePaint) {
     probe->calls.clear();
     probe->Refresh();
     probe->Refresh();
-    Kit().InvalidateRect(probe->hWnd, nullptr, false);
+    TheWindowSystem().InvalidateRect(probe->hWnd, nullptr, false);
     Pump();
     EXPECT_EQ(std::count(probe->calls.begin(), probe->calls.end(), "Display"), 1);
 }
@@ -67,7 +68,7 @@ TEST_F(PaintCycleTest, BufferIsCopiedBackOnlyWithinTheUpdateRegion) {
     Pump();
     probe->paintColour = kBlue;
     const PixelRect part{5, 5, 15, 10};  // client pixels of the probe
-    Kit().InvalidateRect(probe->hWnd, &part, false);
+    TheWindowSystem().InvalidateRect(probe->hWnd, &part, false);
     Pump();
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x) {
@@ -87,9 +88,9 @@ TEST_F(PaintCycleTest, EraseAnsweredWithoutErasingChangesNoPixel) {
     Pump();
     probe->paintColour = kBlue;
     // A bare erase request, as BeginPaint would send it.
-    const Handle dc = Kit().GetDC(probe->hWnd);
-    Kit().SendMessage(probe->hWnd, WM_ERASEBKGND, dc, 0);
-    Kit().ReleaseDC(probe->hWnd, dc);
+    const Handle dc = TheWindowSystem().GetDC(probe->hWnd);
+    TheWindowSystem().SendMessage(probe->hWnd, WM_ERASEBKGND, dc, 0);
+    TheWindowSystem().ReleaseDC(probe->hWnd, dc);
     EXPECT_EQ(Screen(top(), 30, 30), kRed);
 }
 
@@ -104,7 +105,7 @@ TEST_F(PaintCycleTest, PaintReleasesEveryDrawingObject) {
 
 TEST_F(PaintCycleTest, HiddenWindowsAreNotPainted) {
     Pump();
-    Kit().ShowWindow(probe->hWnd, SW_HIDE);
+    TheWindowSystem().ShowWindow(probe->hWnd, SW_HIDE);
     probe->calls.clear();
     probe->Refresh();
     Pump();
@@ -134,17 +135,44 @@ TEST_F(PaintCycleTest, ScreenDeviceContextReadsWhatTheWindowShows) {
     probe->ReleaseDC();
 }
 
+TEST_F(PaintCycleTest, AScreenDeviceContextPresentsOnReleaseOnlyWhenSomethingDrewOnIt) {
+    Pump();
+    const Handle pen = CreatePen(PS_SOLID, 1, kBlue);
+    const Handle brush = CreateSolidBrush(kBlue);
+    const struct {
+        const char* name;
+        std::function<void(Handle dc)> use;
+        bool presents;
+    } cases[] = {
+        {"reads a pixel", [](Handle dc) { GetPixel(dc, 0, 0); }, false},
+        {"selects a pen", [&](Handle dc) { SelectObject(dc, pen); }, false},
+        {"fills", [&](Handle dc) { FillRect(dc, Rect{0, 0, 5, 5}, brush); }, true},
+        {"draws a line", [&](Handle dc) { MoveTo(dc, 0, 0), LineTo(dc, 5, 0); }, true},
+        {"fills outside its clip", [&](Handle dc) { FillRect(dc, Rect{100, 100, 105, 105}, brush); }, true},
+    };
+    for (const auto& c : cases) {
+        platform.presents = 0;
+        platform.lastPresented = {};
+        c.use(probe->GetDC());
+        probe->ReleaseDC();
+        EXPECT_EQ(platform.presents, c.presents ? 1 : 0) << c.name;
+        EXPECT_EQ(platform.lastPresented, (c.presents ? PixelRect{10, 20, 50, 50} : PixelRect{})) << c.name;
+    }
+    DeleteObject(pen);
+    DeleteObject(brush);
+}
+
 TEST_F(PaintCycleTest, GrowingTheWindowRepaintsWhatItUncovers) {
     Pump();
-    Kit().OnClientResized(top(), 30, 30);  // the probe is now mostly cut off
+    TheWindowSystem().OnClientResized(top(), 30, 30);  // the probe is now mostly cut off
     Pump();
     probe->calls.clear();
-    Kit().OnClientResized(top(), 200, 100);
+    TheWindowSystem().OnClientResized(top(), 200, 100);
     Pump();
     EXPECT_EQ(std::count(probe->calls.begin(), probe->calls.end(), "Display"), 1);
     EXPECT_EQ(Screen(top(), 45, 45), kRed);
     EXPECT_EQ(Screen(top(), 150, 90), kWhite);
-    EXPECT_EQ(Kit().GetWindowRect(probe->hWnd), (PixelRect{10, 20, 50, 50}));
+    EXPECT_EQ(TheWindowSystem().GetWindowRect(probe->hWnd), (PixelRect{10, 20, 50, 50}));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ protected:
         KitFixture::SetUp();
         main = TWindow::New({.nTop = 0, .nLeft = 0, .nBottom = 138, .nRight = 215, .lPixel = true});
         probe = TProbe::New(main.get(), 10, 20, 40, 30);  // client 200 x 100
-        Kit().ShowWindow(main->hWnd, SW_SHOWNORMAL);
+        TheWindowSystem().ShowWindow(main->hWnd, SW_SHOWNORMAL);
         Pump();
         probe->calls.clear();
     }
@@ -29,7 +29,7 @@ protected:
     void Native(PointerAction action, int x, int y, PointerButton button = PointerButton::None,
                 std::int64_t flags = 0) {
         time += 10;
-        Kit().OnPointer(main->hWnd, PointerEvent{action, button, x, y, flags, time});
+        TheWindowSystem().OnPointer(main->hWnd, PointerEvent{action, button, x, y, flags, time});
         Pump();
     }
     void Move(int x, int y, std::int64_t flags = 0) { Native(PointerAction::Move, x, y, PointerButton::None, flags); }
@@ -85,10 +85,10 @@ TEST_F(PointerTest, OneLeaveNotificationPerRequest) {
 TEST_F(PointerTest, PlatformLeaveEndsThePointerStay) {
     Move(15, 30);
     TrackMouseEvent(probe->hWnd, TME_LEAVE);
-    Kit().OnPointerLeft(main->hWnd);
+    TheWindowSystem().OnPointerLeft(main->hWnd);
     Pump();
     EXPECT_EQ(Leaves(), 1);
-    EXPECT_EQ(Kit().WindowUnderPointer(), 0u);
+    EXPECT_EQ(TheWindowSystem().WindowUnderPointer(), 0u);
 }
 
 TEST_F(PointerTest, DoubleClickArrivesAsDownUpDoubleClickUp) {
@@ -142,9 +142,9 @@ public:
 };
 
 TEST_F(PointerTest, ClassWithoutDoubleClicksGetsTwoPresses) {
-    Kit().RegisterClass(WindowClass{"PLAIN", 0, 0});
+    TheWindowSystem().RegisterClass(WindowClass{"PLAIN", 0, 0});
     PlainWindow plain;
-    Kit().CreateWindow("PLAIN", "", WS_CHILD | WS_VISIBLE, 100, 0, 50, 50, main->hWnd, 0, &plain);
+    TheWindowSystem().CreateWindow("PLAIN", "", WS_CHILD | WS_VISIBLE, 100, 0, 50, 50, main->hWnd, 0, &plain);
     Press(110, 10);
     Release(110, 10);
     Press(110, 10);

@@ -5,7 +5,7 @@
 #include <climits>
 #include <random>
 
-#include "toolkit/region.h"
+#include "toolkit/raster/region.h"
 
 namespace kit {
 namespace {

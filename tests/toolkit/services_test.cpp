@@ -77,7 +77,7 @@ TEST_F(ServicesWithKit, PointerShapesShowAtOnceAndArrowReturnsThePrevious) {
 
 TEST_F(ServicesWithKit, ColourDialogStartsFromGreysAndCancelGivesTheInitialColourBack) {
     auto w = TWindow::New();
-    Kit().ShowWindow(w->hWnd, 1);
+    TheWindowSystem().ShowWindow(w->hWnd, 1);
     platform.colourAnswers = {0x0000FF, std::nullopt};
     EXPECT_EQ(ChooseColor(0x123456), 0x0000FFu);
     EXPECT_EQ(ChooseColor(0x123456), 0x123456u);

@@ -4,9 +4,9 @@
 
 #include "support/kit_fixture.h"
 #include "support/probe_control.h"
-#include "toolkit/error_handler.h"
-#include "toolkit/window.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/winconst.h"
+#include "toolkit/window.h"
 
 using namespace kit;
 
@@ -26,11 +26,11 @@ TEST_F(WindowTest, DefaultsCountTextCellsAndBuildTheStyle) {
     EXPECT_EQ(request.outerWidth, 545);
     EXPECT_EQ(request.outerHeight, 289);
     EXPECT_EQ(request.caption, "Ramplet test");
-    EXPECT_EQ(Kit().GetStyle(w->hWnd), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
-    EXPECT_EQ(Kit().GetClientRect(w->hWnd), (PixelRect{0, 0, 529, 250}));
-    EXPECT_FALSE(Kit().IsVisible(w->hWnd));  // created hidden
+    EXPECT_EQ(TheWindowSystem().GetStyle(w->hWnd), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
+    EXPECT_EQ(TheWindowSystem().GetClientRect(w->hWnd), (PixelRect{0, 0, 529, 250}));
+    EXPECT_FALSE(TheWindowSystem().IsVisible(w->hWnd));  // created hidden
     EXPECT_EQ(TWindow::GetWndDefault(), w.get());
-    EXPECT_EQ(Kit().GetClass(w->hWnd)->name, "TWINDOW");
+    EXPECT_EQ(TheWindowSystem().GetClass(w->hWnd)->name, "TWINDOW");
 }
 
 TEST_F(WindowTest, StyleBitsFollowTheirPositions) {
@@ -88,7 +88,7 @@ TEST_F(WindowTest, ClosingEndsTheLoopAndDestroysEverything) {
     const int brushesBefore = LiveObjects(GdiKind::Brush);
     bool shownWhenLoopRan = false;
     platform.events.push_back([&] { shownWhenLoopRan = platform.windows.at(top).shown; });
-    platform.events.push_back([&] { Kit().OnCloseRequested(top); });
+    platform.events.push_back([&] { TheWindowSystem().OnCloseRequested(top); });
 
     w->Activate();
 
@@ -98,7 +98,7 @@ TEST_F(WindowTest, ClosingEndsTheLoopAndDestroysEverything) {
     EXPECT_EQ(child->hWnd, 0u);
     EXPECT_FALSE(w->oBrush);
     EXPECT_EQ(LiveObjects(GdiKind::Brush), brushesBefore - 1);
-    EXPECT_EQ(Kit().QuitCode(), 0);
+    EXPECT_EQ(TheWindowSystem().QuitCode(), 0);
     EXPECT_FALSE(w->lVisible);
 }
 
@@ -109,7 +109,7 @@ TEST_F(WindowTest, ClosingCheckCanRefuse) {
     EXPECT_FALSE(w->End());
     EXPECT_TRUE(w->End());
     Msg msg;
-    ASSERT_TRUE(Kit().PeekMessage(msg, true));
+    ASSERT_TRUE(TheWindowSystem().PeekMessage(msg, true));
     EXPECT_EQ(msg.message, WM_CLOSE);
 }
 
@@ -118,7 +118,7 @@ TEST_F(WindowTest, ShowStateNamesMapToShowCommands) {
     for (const auto& [name, command] : cases) {
         auto w = TWindow::New();
         const Handle h = w->hWnd;
-        platform.events.push_back([h] { Kit().OnCloseRequested(h); });
+        platform.events.push_back([h] { TheWindowSystem().OnCloseRequested(h); });
         w->Activate({.cShow = name});
         EXPECT_EQ(platform.destroyed.back(), h);
         ASSERT_FALSE(platform.shows.empty());

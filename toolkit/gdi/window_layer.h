@@ -1,0 +1,32 @@
+// The drawing services that only the window layer (and the tests) call:
+// device contexts on a window's surface, bitmaps left uninitialised, and
+// counts of live objects.  What ramp/ and draw/ call is in toolkit/gdi.h.
+#pragma once
+
+#include "toolkit/gdi.h"
+#include "toolkit/raster/region.h"
+#include "toolkit/raster/surface.h"
+#include "toolkit/types.h"
+
+namespace kit {
+
+enum class GdiKind { Pen, Brush, Bitmap, DC };
+
+// A DC drawing on `surface` (owned by the caller, which must outlive the DC)
+// with device (0, 0) at `origin` and drawing limited to `clip`, given in
+// surface pixels.
+Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip);
+// A bitmap whose pixels are left as allocated, for a buffer painted over
+// before it is read (the off-screen buffer of a paint).
+Handle CreateUninitialisedBitmap(double width, double height);
+// The surface of a bitmap, or null.
+const Surface* BitmapSurface(Handle bitmap);
+// Whether a drawing operation (a line, a fill, a rounded rectangle, a copy
+// into it) has run on the DC, whatever its clip let through.
+bool HasDrawn(Handle hDC);
+
+// Number of live objects of a kind (stock objects excluded), so tests can
+// prove that a paint released everything it created.
+int LiveObjects(GdiKind kind);
+
+}  // namespace kit

@@ -1,0 +1,107 @@
+// The Qt 6 Widgets backend of the kit's platform boundary.  This header names
+// no Qt type, so the program's start can create the backend without Qt's
+// headers.
+//
+// It implements:
+// - top-level windows with the caption, frame, boxes and sizing the style
+//   asks for, shown hidden, normal, minimised or maximised;
+// - presenting the kit's pixels, and repainting them from its own copy
+//   whenever the window system asks, with no call into the kit;
+// - pointer input: moves, presses and releases of the left, right and
+//   middle buttons with their key flags and times, the pointer leaving, and
+//   moves outside the window while a button is held;
+// - client resizes, exposure after being hidden or minimised, and close
+//   requests (close box, window menu, and Alt+F4 where no window manager
+//   turns it into one);
+// - the arrow and hand cursors, the beep, the double-click time and the
+//   window and text colours of the desktop's palette;
+// - the modal colour dialog and error dialog, during which the kit keeps
+//   dispatching its messages, and opening Error.log in the desktop's viewer;
+// - finding a display before starting Qt, with a one-line reason when none
+//   can be reached.
+//
+// Best effort only, because the window manager or the desktop decides:
+// - the position and the frame: the window asks for its place, and assumes
+//   Win32's frame until the window manager reports the real one;
+// - minimising, maximising and activation;
+// - the beep, which may be silent, and opening Error.log, whose failure is
+//   not reported;
+// - the colours, taken from Qt's palette (text and base) rather than from
+//   the system's own settings.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/platform/platform.h"
+
+class QApplication;
+
+namespace kit {
+
+class QtTopLevelWindow;
+
+class QtPlatform : public Platform {
+public:
+    // `ownedApp` is the QApplication this backend started, or null when the
+    // process already had one.
+    explicit QtPlatform(std::unique_ptr<QApplication> ownedApp);
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    std::optional<PixelRect> CreateTopLevel(Handle hWnd, const TopLevelRequest& request) override;
+    void DestroyTopLevel(Handle hWnd) override;
+    void ShowTopLevel(Handle hWnd, int showCommand) override;
+    std::string LastErrorText() override;
+
+    void Present(Handle hWnd, const Surface& pixels, const PixelRect& changed) override;
+    void ProcessEvents(bool wait) override;
+
+    void SetCursor(CursorShape shape) override;
+    void Beep() override;
+    std::uint32_t DoubleClickTimeMs() override;
+    Colour GetSystemColour(SystemColour which) override;
+
+    std::optional<Colour> ChooseColour(Handle owner, Colour initial,
+                                       const std::array<Colour, 16>& customColours) override;
+
+    bool CanShowDialogs() override;
+    ErrorChoice ShowErrorDialog(const ErrorDialogRequest& request) override;
+    void OpenTextFile(const std::string& path) override;
+
+    // The native window of a top-level, or null.
+    QtTopLevelWindow* WindowFor(Handle hWnd) const;
+    CursorShape Cursor() const { return cursor_; }
+
+    // Marks a native event handler or a modal dialog as running: a window
+    // destroyed meanwhile is only hidden, and deleted once none runs.
+    class BusyScope {
+    public:
+        explicit BusyScope(QtPlatform& platform) : platform_(platform) { ++platform_.busyDepth_; }
+        ~BusyScope() { --platform_.busyDepth_; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        QtPlatform& platform_;
+    };
+
+private:
+    void DeleteRetiredWindows();
+
+    std::unique_ptr<QApplication> ownedApp_;
+    std::map<Handle, std::unique_ptr<QtTopLevelWindow>> windows_;
+    std::vector<std::unique_ptr<QtTopLevelWindow>> retired_;
+    CursorShape cursor_ = CursorShape::Arrow;
+    std::string lastError_;
+    int busyDepth_ = 0;
+};
+
+}  // namespace kit
+
+// Starts Qt and returns its backend; returns null and one line in `error`
+// when no display can be reached (Qt itself would end the process then).
+std::unique_ptr<kit::Platform> CreateQtPlatform(int& argc, char** argv, std::string& error);
