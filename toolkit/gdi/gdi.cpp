@@ -217,7 +217,7 @@ raster::Box BoxOf(const Rect& rect) {
 }
 
 // FillRect through a clip of several pieces, or after the surface changed
-// size; out of line so that the common case needs no saved registers.
+// size.
 [[gnu::noinline]] void FillBoxPieces(DeviceContext& dc, const raster::Box& box, Colour colour) {
     FlushFills();
     dc.TakeDrawBox();
@@ -231,31 +231,34 @@ raster::Box BoxOf(const Rect& rect) {
     raster::FillRows(row, stride, width, rows, colour);
 }
 
-// A box filled with a brush, inlined into each entry so that the box stays
-// in registers.
-[[gnu::always_inline]] inline void FillBoxWithBrush(Handle hDC, const raster::Box& box, Handle brush) {
+// A box that does not join the batched fills: the DC is looked up.
+[[gnu::noinline]] void FillBoxOnDc(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right,
+                                   std::int64_t bottom, Handle brush) {
     ObjectTable& table = Table();
-    FillBatch& batch = FillBatch::Instance();
-    if (batch.Joins(hDC, box)) {
-        // The batch keeps the DC's drawable box: only the brush is looked up.
-        const Object* b = table.Find(brush, GdiKind::Brush);
-        if (b && !b->brush.hollow) batch.Add(box.left, box.right, b->brush.colour);
-        return;
-    }
     Object* d = table.Find(hDC, GdiKind::DC);
     const Object* b = table.Find(brush, GdiKind::Brush);
     if (!d || !b || b->brush.hollow) return;
     DeviceContext& dc = *d->dc;
     dc.drawn = true;
     const Colour colour = b->brush.colour;
+    const raster::Box box{left, top, right, bottom};
     const raster::Box* drawable = dc.DrawBox();
     if (!drawable) return FillBoxPieces(dc, box, colour);
     // One clip rectangle: intersect and fill.
     const raster::Box part = box.Intersect(*drawable);
     if (part.Empty()) return;
-    if (FillBatch::Batches(dc.memory, part)) return batch.Open(hDC, dc, box, part, colour);
+    if (FillBatch::Batches(dc.memory, part)) return FillBatch::Instance().Open(hDC, dc, box, part, colour);
     return FillRowsNow(dc.surface->Address(part.left + dc.origin.x, part.top + dc.origin.y), dc.surface->Width(),
                        part.right - part.left, part.bottom - part.top, colour);
+}
+
+// A box filled with a brush, inlined into each entry.  A box that joins the
+// batched fills needs only its brush looked up; that way saves no registers.
+[[gnu::always_inline]] inline void FillBoxWithBrush(Handle hDC, const raster::Box& box, Handle brush) {
+    FillBatch& batch = FillBatch::Instance();
+    if (!batch.Joins(hDC, box)) return FillBoxOnDc(hDC, box.left, box.top, box.right, box.bottom, brush);
+    const Object* b = Table().Find(brush, GdiKind::Brush);
+    if (b && !b->brush.hollow) batch.Add(box.left, box.right, b->brush.colour);
 }
 
 }  // namespace
