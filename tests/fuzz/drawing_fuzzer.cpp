@@ -6,7 +6,8 @@
 // exactly its size, where a stray write lands outside the pixel buffer and
 // the address sanitizer catches it, and a DC whose clip is a window (with a
 // hole) in a larger canvas of sentinel pixels, where a stray write shows as
-// a changed sentinel.  After each operation nothing the operation created
+// a changed sentinel.  The memory DC's bitmap is now and then swapped for
+// another, and the canvas resized under its DC.  After each operation nothing the operation created
 // may be alive, and the DC must hold the pen and brush it held before.
 #include <cstdint>
 #include <string>
@@ -124,6 +125,16 @@ void SwapBitmap(Canvas& c, Bytes& in) {
     c.bitmap = bitmap;
 }
 
+// Resizes the sentinel canvas under the live window DC, as a window's
+// surface is resized while a DC of it is held, and says so as the window
+// layer does; drawing must follow the new bounds.  New pixels are sentinels
+// too.
+void ResizeCanvas(Canvas& c, Bytes& in) {
+    c.sentinel.Resize(static_cast<int>(in.Range(0, c.width + 3 * kBorder)),
+                      static_cast<int>(in.Range(0, c.height + 3 * kBorder)), kSentinel);
+    kit::SurfaceResized(c.sentinel);
+}
+
 draw::SegmentArray Segments(Bytes& in) {
     draw::SegmentArray segments(in.Range(0, 8));
     for (draw::Segment& s : segments) s = {in.Fraction(), in.U32(), in.U32()};
@@ -231,8 +242,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int ops = 0; ops < 64 && !in.Empty(); ++ops) {
         const std::uint8_t op = in.Byte() % 10;
         if (op == 9) {
-            SwapBitmap(canvas, in);
-            CheckAfter(canvas, baseline, kNames[op]);
+            const bool swap = in.Flag();
+            if (swap) {
+                SwapBitmap(canvas, in);
+            } else {
+                ResizeCanvas(canvas, in);
+            }
+            CheckAfter(canvas, baseline, swap ? kNames[op] : "resizing the surface under a DC");
             continue;
         }
         // Both DCs get the same operation: the decoding is replayed.

@@ -1,6 +1,7 @@
 // The handle table: selection, deletion rules and live-object accounting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "tests/toolkit/gdi_canvas.h"
@@ -227,6 +228,32 @@ TEST(CreateCompatibleBitmap, SizesAreTruncatedAndBounded) {
     EXPECT_EQ(BitmapSurface(0), nullptr);
 }
 
+TEST(SurfaceDC, FillsFollowASurfaceResizedUnderTheDC) {
+    Surface surface(8, 6, 0);
+    const Handle dc = CreateSurfaceDC(&surface, Point{0, 0}, Region(PixelRect{0, 0, 8, 6}));
+    ASSERT_NE(dc, 0u);
+    const auto fillAll = [&](Colour colour) {
+        const Handle brush = CreateSolidBrush(colour);
+        FillRect(dc, Rect{-100, -100, 100, 100}, brush);
+        DeleteObject(brush);
+    };
+    const auto count = [&](Colour colour) {
+        return std::count(surface.Data(), surface.Data() + surface.Width() * surface.Height(), colour);
+    };
+    surface.Resize(3, 2);
+    SurfaceResized(surface);
+    fillAll(1);
+    EXPECT_EQ(count(1), 3 * 2);
+    // Grown past the clip: the fill covers the clip, no more.
+    surface.Resize(10, 7);
+    SurfaceResized(surface);
+    fillAll(2);
+    EXPECT_EQ(count(2), 8 * 6);
+    EXPECT_EQ(surface.At(7, 5), 2u);
+    EXPECT_EQ(surface.At(8, 5), 0u);
+    DeleteDC(dc);
+}
+
 TEST(SurfaceDC, DrawsAtItsOriginInsideItsClip) {
     Surface surface(8, 6, 0);
     Region clip(PixelRect{2, 1, 7, 5});
@@ -245,8 +272,9 @@ TEST(SurfaceDC, DrawsAtItsOriginInsideItsClip) {
     }
     EXPECT_EQ(picture, (std::vector<std::string>{"........", "..#####.", "..##.##.", "..#####.", "..#####.",
                                                  "........"}));
-    // The owner may shrink its surface; drawing follows the new size.
+    // The owner may shrink its surface and say so; drawing follows the new size.
     surface.Resize(3, 3);
+    SurfaceResized(surface);
     const Handle pen = CreatePen(0, 1, 2);
     SelectObject(dc, pen);
     MoveTo(dc, -10, 0);

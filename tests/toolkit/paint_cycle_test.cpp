@@ -162,6 +162,23 @@ TEST_F(PaintCycleTest, AScreenDeviceContextPresentsOnReleaseOnlyWhenSomethingDre
     DeleteObject(brush);
 }
 
+TEST_F(PaintCycleTest, AScreenDeviceContextKeepsToTheWindowResizedUnderIt) {
+    Pump();
+    const Handle brush = CreateSolidBrush(kBlue);
+    const Handle dc = probe->GetDC();
+    TheWindowSystem().OnClientResized(top(), 30, 30);  // the probe keeps 20 x 10 pixels of 40 x 30
+    FillRect(dc, Rect{-100, -100, 100, 100}, brush);
+    const Surface& pixels = *TheWindowSystem().GetSurface(top());
+    ASSERT_EQ(pixels.Width(), 30);
+    EXPECT_EQ(std::count(pixels.Data(), pixels.Data() + 30 * 30, kBlue), 20 * 10);
+    TheWindowSystem().OnClientResized(top(), 200, 100);
+    FillRect(dc, Rect{-100, -100, 100, 100}, brush);
+    const Surface& grown = *TheWindowSystem().GetSurface(top());
+    EXPECT_EQ(std::count(grown.Data(), grown.Data() + 200 * 100, kBlue), 40 * 30);
+    probe->ReleaseDC();
+    DeleteObject(brush);
+}
+
 TEST_F(PaintCycleTest, GrowingTheWindowRepaintsWhatItUncovers) {
     Pump();
     TheWindowSystem().OnClientResized(top(), 30, 30);  // the probe is now mostly cut off

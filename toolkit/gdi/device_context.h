@@ -26,11 +26,10 @@ struct DeviceContext {
 
     // A clip region of at most one rectangle lets a fill skip the walk over
     // the region's pieces: it keeps the drawable box, that rectangle within
-    // the surface, in device pixels.  A window surface can be resized under
-    // its DCs, so the box holds for the surface size it was taken at only.
+    // the surface, in device pixels.  Whoever resizes a surface under live
+    // DCs has them take it again (SurfaceResized).
     bool singleClip = true;
-    raster::Box drawBox;  // when singleClip and the surface has drawSize
-    Point drawSize;
+    raster::Box drawBox;  // when singleClip
 
     void SetClip(Region region) {
         FillBatch::Instance().Flush();  // its fills were clipped by the old region
@@ -38,13 +37,8 @@ struct DeviceContext {
         singleClip = clip.Rects().size() <= 1;
         TakeDrawBox();
     }
-    // The drawable box; null when the clip has several pieces or the box
-    // was taken at another surface size (TakeDrawBox takes it again).
-    const raster::Box* DrawBox() const {
-        if (!singleClip || !surface || surface->Width() != drawSize.x || surface->Height() != drawSize.y)
-            return nullptr;
-        return &drawBox;
-    }
+    // The drawable box; null when the clip has several pieces.
+    const raster::Box* DrawBox() const { return singleClip ? &drawBox : nullptr; }
     void TakeDrawBox();
 };
 

@@ -216,11 +216,10 @@ raster::Box BoxOf(const Rect& rect) {
     return {nInt(rect.left), nInt(rect.top), nInt(rect.right), nInt(rect.bottom)};
 }
 
-// FillRect through a clip of several pieces, or after the surface changed
-// size.
-[[gnu::noinline]] void FillBoxPieces(DeviceContext& dc, const raster::Box& box, Colour colour) {
+// A fill through a clip of several pieces; out of line so that the common
+// case needs no saved registers.
+[[gnu::noinline]] void FillBoxPieces(const DeviceContext& dc, const raster::Box& box, Colour colour) {
     FlushFills();
-    dc.TakeDrawBox();
     raster::FillBox(gdi::DrawTarget(dc), box, colour);
 }
 
@@ -317,6 +316,13 @@ Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip) {
     data.origin = origin;
     data.SetClip(clip);
     return CreateDc(std::move(data));
+}
+
+void SurfaceResized(const Surface& surface) {
+    FlushFills();
+    Table().ForEachLive([&](Object& o) {
+        if (o.kind == GdiKind::DC && o.dc->surface == &surface) o.dc->TakeDrawBox();
+    });
 }
 
 bool HasDrawn(Handle hDC) {

@@ -86,6 +86,14 @@ public:
 
     // Counted when asked rather than on every create and delete: only tests ask.
     int Live(GdiKind kind) const;
+    // Calls fn(object) for every live object, stock ones included.
+    template <class Fn>
+    void ForEachLive(Fn&& fn) {
+        for (std::uint32_t i = 0; i < count_; ++i) {
+            Slot& slot = At(i);
+            if ((slot.tag & kIndexMask) == i + 1) fn(slot.object);
+        }
+    }
 
     // Stock objects, made on first request.
     Handle StockBitmap() {

@@ -16,6 +16,9 @@ enum class GdiKind { Pen, Brush, Bitmap, DC };
 // with device (0, 0) at `origin` and drawing limited to `clip`, given in
 // surface pixels.
 Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip);
+// Every live DC drawing on `surface` follows its new size; the owner calls
+// it after resizing a surface that DCs may be drawing on.
+void SurfaceResized(const Surface& surface);
 // A bitmap whose pixels are left as allocated, for a buffer painted over
 // before it is read (the off-screen buffer of a paint).
 Handle CreateUninitialisedBitmap(double width, double height);

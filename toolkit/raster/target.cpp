@@ -27,8 +27,10 @@ bool Visible(const Target& t, std::int64_t x, std::int64_t y) {
     return found;
 }
 
-// A long run goes fastest as one string store, a short one (up to a few
-// thousand pixels) as a loop.
+namespace {
+
+// Fills n pixels from p.  A long run goes fastest as one string store, a
+// short one (up to a few thousand pixels) as a loop.
 void FillRun(Colour* p, std::size_t n, Colour c) {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     if (n >= 4096) {
@@ -37,6 +39,16 @@ void FillRun(Colour* p, std::size_t n, Colour c) {
     }
 #endif
     std::fill(p, p + n, c);
+}
+
+}  // namespace
+
+void FillWideRows(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t width, std::ptrdiff_t rows, Colour c) {
+    if (width == stride) {
+        FillRun(row, static_cast<std::size_t>(rows * stride), c);  // whole rows lie end to end
+        return;
+    }
+    for (; rows > 0; --rows, row += stride) FillRun(row, static_cast<std::size_t>(width), c);
 }
 
 void FillBox(const Target& t, const Box& box, Colour c) {

@@ -64,8 +64,10 @@ bool Visible(const Target& t, std::int64_t x, std::int64_t y);
 // Fills a box, clipped.
 void FillBox(const Target& t, const Box& box, Colour c);
 
-// Fills n pixels from p.
-void FillRun(Colour* p, std::size_t n, Colour c);
+// Rows wider than two pixels: whole rows end to end as one run, else one
+// run per row.  Out of line, so that FillRows' narrow cases, inlined, need
+// no saved registers.
+void FillWideRows(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t width, std::ptrdiff_t rows, Colour c);
 
 // Fills `rows` rows of `width` pixels, `stride` pixels apart, from `row`
 // down; the caller has clipped them.
@@ -83,10 +85,8 @@ inline void FillRows(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t width, s
         for (; rows > 0; --rows, row += stride) put(row);
     } else if (width == 1) {
         for (; rows > 0; --rows, row += stride) *row = c;
-    } else if (width == stride) {
-        FillRun(row, static_cast<std::size_t>(rows * stride), c);  // whole rows lie end to end
     } else {
-        for (; rows > 0; --rows, row += stride) FillRun(row, static_cast<std::size_t>(width), c);
+        FillWideRows(row, stride, width, rows, c);
     }
 }
 

@@ -127,6 +127,7 @@ void WindowSystem::OnClientResized(Handle topLevel, int width, int height) {
 
     w->rect = {0, 0, width, height};
     w->surface->Resize(width, height);
+    SurfaceResized(*w->surface);
     SendMessage(topLevel, WM_SIZE, 0, MakeLParam(width, height));
 
     w = Find(topLevel);
