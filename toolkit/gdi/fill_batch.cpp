@@ -1,6 +1,7 @@
 #include "toolkit/gdi/fill_batch.h"
 
 #include <cstring>
+#include <span>
 
 #include "toolkit/gdi/device_context.h"
 
@@ -32,29 +33,21 @@ void FillBatch::StartGroup(std::int64_t x, std::int64_t end, Colour c) {
     Append(x, end, c);
 }
 
-namespace {
-
-// One row of fills, in the order they were made.
-template <class Fill>
-void FillRow(Colour* row, const Fill* fill, const Fill* end) {
-    for (; fill != end; ++fill) {
-        Colour* at = row + fill->x;
-        if (fill->width == 2) {
-            const std::uint64_t pair = fill->colour | (std::uint64_t{fill->colour} << 32);
+void FillBatch::FillRow(Colour* row) const {
+    for (const Fill& fill : std::span(fills_.data(), count_)) {
+        Colour* at = row + fill.x;
+        if (fill.width == 2) {
+            const std::uint64_t pair = fill.colour | (std::uint64_t{fill.colour} << 32);
             std::memcpy(at, &pair, sizeof pair);
         } else {
-            *at = fill->colour;
+            *at = fill.colour;
         }
     }
 }
 
-}  // namespace
-
 void FillBatch::WriteFills() {
     if (count_ == 0) return;
-    const Fill* begin = fills_.data();
-    const Fill* end = begin + count_;
-    FillRow(firstRow_, begin, end);
+    FillRow(firstRow_);
     if (contiguous_) {
         // Every column from left_ to right_ is some fill's, so the first
         // row, now done, is what every other row becomes.
@@ -62,7 +55,7 @@ void FillBatch::WriteFills() {
         const std::size_t bytes = static_cast<std::size_t>(right_ - left_) * sizeof(Colour);
         for (std::ptrdiff_t r = 1; r < rows_; ++r) std::memcpy(firstRow_ + r * stride_ + left_, done, bytes);
     } else {
-        for (std::ptrdiff_t r = 1; r < rows_; ++r) FillRow(firstRow_ + r * stride_, begin, end);
+        for (std::ptrdiff_t r = 1; r < rows_; ++r) FillRow(firstRow_ + r * stride_);
     }
     count_ = 0;
 }

@@ -54,7 +54,9 @@ public:
     }
     // Whether `dc` batches a fill of `part`, a non-empty box within its
     // drawable box.
-    static bool Batches(bool memoryDc, const raster::Box& part) { return memoryDc && part.right - part.left <= kMaxWidth; }
+    static bool Batches(bool memoryDc, const raster::Box& part) {
+        return memoryDc && part.right - part.left <= kMaxWidth;
+    }
     // Flushes, then starts a batch on dc's rows with this fill: `box` as
     // asked (its rows are the batch's key), `part` its part within the DC's
     // drawable box, which `Batches` accepted.
@@ -76,6 +78,8 @@ private:
     }
     // Does the fills so far and goes on with this one, on the same rows.
     void StartGroup(std::int64_t x, std::int64_t end, Colour c);
+    // One row of the fills, in the order they were made.
+    void FillRow(Colour* row) const;
     void WriteFills();
     void FlushPending();
 

@@ -252,7 +252,8 @@ raster::Box BoxOf(const Rect& rect) {
 }
 
 // A box filled with a brush, inlined into each entry.  A box that joins the
-// batched fills needs only its brush looked up; that way saves no registers.
+// batched fills needs only its brush looked up, on a path that saves no
+// registers.
 [[gnu::always_inline]] inline void FillBoxWithBrush(Handle hDC, const raster::Box& box, Handle brush) {
     FillBatch& batch = FillBatch::Instance();
     if (!batch.Joins(hDC, box)) return FillBoxOnDc(hDC, box.left, box.top, box.right, box.bottom, brush);
