@@ -1,5 +1,6 @@
 #include "toolkit/gdi/fill_batch.h"
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 
@@ -21,39 +22,57 @@ void FillBatch::Open(Handle hDC, const DeviceContext& dc, const raster::Box& box
     stride_ = dc.surface->Width();
     firstRow_ = dc.surface->Address(0, part.top + dc.origin.y);
     rows_ = part.bottom - part.top;
-    count_ = 0;
-    StartGroup(part.left + originX_, part.right + originX_, c);
+    StartGroup(part.left + originX_, part.right - part.left, c);
 }
 
-void FillBatch::StartGroup(std::int64_t x, std::int64_t end, Colour c) {
+void FillBatch::StartGroup(std::int64_t x, std::int64_t width, Colour c) {
     WriteFills();
-    left_ = x;
-    right_ = end;
-    contiguous_ = true;
-    Append(x, end, c);
+    fills_[count_++] = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(width), c};
 }
+
+namespace {
+
+template <class Fill>
+void Put(Colour* row, const Fill& fill) {
+    Colour* at = row + fill.x;
+    if (fill.width == 2) {
+        const std::uint64_t pair = fill.colour | (std::uint64_t{fill.colour} << 32);
+        std::memcpy(at, &pair, sizeof pair);
+    } else {
+        *at = fill.colour;
+    }
+}
+
+}  // namespace
 
 void FillBatch::FillRow(Colour* row) const {
+    for (const Fill& fill : std::span(fills_.data(), count_)) Put(row, fill);
+}
+
+bool FillBatch::FillFirstRow(std::int64_t* left, std::int64_t* right) const {
+    std::int64_t from = fills_[0].x, to = from;
+    bool contiguous = true;
     for (const Fill& fill : std::span(fills_.data(), count_)) {
-        Colour* at = row + fill.x;
-        if (fill.width == 2) {
-            const std::uint64_t pair = fill.colour | (std::uint64_t{fill.colour} << 32);
-            std::memcpy(at, &pair, sizeof pair);
-        } else {
-            *at = fill.colour;
-        }
+        Put(firstRow_, fill);
+        const std::int64_t end = fill.x + fill.width;
+        if (fill.x > to || end < from) contiguous = false;
+        from = std::min<std::int64_t>(from, fill.x);
+        to = std::max(to, end);
     }
+    *left = from;
+    *right = to;
+    return contiguous;
 }
 
 void FillBatch::WriteFills() {
     if (count_ == 0) return;
-    FillRow(firstRow_);
-    if (contiguous_) {
-        // Every column from left_ to right_ is some fill's, so the first
+    std::int64_t left, right;
+    if (FillFirstRow(&left, &right)) {
+        // Every column from left to right is some fill's, so the first
         // row, now done, is what every other row becomes.
-        const Colour* done = firstRow_ + left_;
-        const std::size_t bytes = static_cast<std::size_t>(right_ - left_) * sizeof(Colour);
-        for (std::ptrdiff_t r = 1; r < rows_; ++r) std::memcpy(firstRow_ + r * stride_ + left_, done, bytes);
+        const Colour* done = firstRow_ + left;
+        const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(Colour);
+        for (std::ptrdiff_t r = 1; r < rows_; ++r) std::memcpy(firstRow_ + r * stride_ + left, done, bytes);
     } else {
         for (std::ptrdiff_t r = 1; r < rows_; ++r) FillRow(firstRow_ + r * stride_);
     }

@@ -46,11 +46,8 @@ public:
         left = std::max(left, clipLeft_);
         right = std::min(right, clipRight_);
         if (right <= left) return;
-        const std::int64_t x = left + originX_;
-        const std::int64_t end = right + originX_;
-        if (count_ == kCapacity) [[unlikely]] return StartGroup(x, end, c);
-        if (x > right_ || end < left_) contiguous_ = false;
-        Append(x, end, c);
+        if (count_ == kCapacity) [[unlikely]] return StartGroup(left + originX_, right - left, c);
+        fills_[count_++] = {static_cast<std::int32_t>(left + originX_), static_cast<std::int32_t>(right - left), c};
     }
     // Whether `dc` batches a fill of `part`, a non-empty box within its
     // drawable box.
@@ -71,15 +68,13 @@ private:
     constexpr FillBatch() = default;
     static FillBatch batch_;
 
-    void Append(std::int64_t x, std::int64_t end, Colour c) {
-        fills_[count_++] = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(end - x), c};
-        left_ = std::min(left_, x);
-        right_ = std::max(right_, end);
-    }
     // Does the fills so far and goes on with this one, on the same rows.
-    void StartGroup(std::int64_t x, std::int64_t end, Colour c);
+    void StartGroup(std::int64_t x, std::int64_t width, Colour c);
     // One row of the fills, in the order they were made.
     void FillRow(Colour* row) const;
+    // The first row, the same way; whether the fills cover their columns
+    // without a gap, from *left to *right.
+    bool FillFirstRow(std::int64_t* left, std::int64_t* right) const;
     void WriteFills();
     void FlushPending();
 
@@ -105,10 +100,6 @@ private:
     Colour* firstRow_ = nullptr;
     std::ptrdiff_t stride_ = 0;
     std::ptrdiff_t rows_ = 0;
-    // The surface columns the pending fills cover; whether without a gap.
-    std::int64_t left_ = 0;
-    std::int64_t right_ = 0;
-    bool contiguous_ = true;
 };
 
 }  // namespace kit::gdi
