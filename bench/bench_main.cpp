@@ -1,5 +1,6 @@
 // ramplet_bench: the editor's full paint through the kit next to the same
-// picture drawn by QPainter, at each width, followed by their ratios.
+// picture drawn by QPainter and to the memory floor, at each width, followed
+// by the kit's ratios to both.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     for (const int width : bench::kPaintWidths) {
         bench::RegisterKitPaint(width);
         bench::RegisterQPainterPaint(width);
+        bench::RegisterMemoryFloor(width);
     }
 
     if (output.formatChosen) {

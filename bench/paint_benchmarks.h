@@ -1,6 +1,6 @@
 // The paint benchmarks: the editor widths they run at, the editor's fixed
-// height, and the registration of each side, so the kit's paint and the
-// QPainter reference read side by side.
+// height, and the registration of each one, so the kit's paint, the
+// QPainter reference and the memory floor read side by side.
 #pragma once
 
 #include <array>
@@ -15,6 +15,8 @@ inline constexpr int kEditorHeight = 70;
 void RegisterKitPaint(int width);
 // The same picture drawn by QPainter into a QImage.
 void RegisterQPainterPaint(int width);
+// One fill and one copy of the editor's pixels: the least a paint can cost.
+void RegisterMemoryFloor(int width);
 
 // The Qt GUI application QPainter needs, on Qt's offscreen platform, alive
 // as long as the returned object.  Keeps Qt's headers in one file.

@@ -6,6 +6,10 @@
 namespace bench {
 namespace {
 
+// The paint's goals, as ratios to the two references measured alongside.
+constexpr double kMaxOfQPainter = 0.5;
+constexpr double kMaxOfFloor = 3.0;
+
 // With repetitions, the median stands for the benchmark; without, the one run.
 bool Representative(const benchmark::BenchmarkReporter::Run& run) {
     if (run.error_occurred) return false;
@@ -38,15 +42,23 @@ void RatioReporter::Finalize() {
         else std::snprintf(text, sizeof text, "%*s", width, "-");
         return std::string(text);
     };
-    out << "\n width  kit paint (us)  QPainter (us)  kit / QPainter  kit + test Present (us)\n";
+    const auto ratio = [](double a, double b) { return a > 0 && b > 0 ? a / b : 0.0; };
+    out << "\n width  kit paint (us)  QPainter (us)  floor (us)  kit / QPainter  kit / floor"
+           "  kit + test Present (us)\n";
     for (const auto& [width, times] : seconds_) {
         const double kit = time(times, "BM_KitPaint");
         const double qpainter = time(times, "BM_QPainterPaint");
-        out << cell(width, 6, 0) << cell(kit, 16, 1) << cell(qpainter, 15, 1)
-            << cell(kit > 0 && qpainter > 0 ? kit / qpainter : 0, 16, 2)
+        const double floor = time(times, "BM_MemoryFloor");
+        out << cell(width, 6, 0) << cell(kit, 16, 1) << cell(qpainter, 15, 1) << cell(floor, 12, 1)
+            << cell(ratio(kit, qpainter), 16, 2) << cell(ratio(kit, floor), 13, 2)
             << cell(time(times, "BM_KitPaintTestPresent"), 25, 1) << "\n";
     }
-    out << "goal: kit / QPainter at most 0.50\n";
+    char goals[160];
+    std::snprintf(goals, sizeof goals,
+                  "goals: kit / QPainter at most %.2f, kit / floor at most %.2f"
+                  " (floor: one fill and one copy of the editor's pixels)\n",
+                  kMaxOfQPainter, kMaxOfFloor);
+    out << goals;
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 // Console output as usual, followed by one line per editor width with the
-// kit's paint time, QPainter's and their ratio, so a single run answers the
-// question the benchmarks are there for.
+// kit's paint time, QPainter's, the memory floor's and the kit's ratio to
+// each, with the goals, so a single run answers the question the benchmarks
+// are there for.
 #pragma once
 
 #include <benchmark/benchmark.h>

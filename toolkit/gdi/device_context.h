@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "toolkit/gdi/fill_batch.h"
 #include "toolkit/raster/region.h"
 #include "toolkit/raster/surface.h"
 #include "toolkit/raster/target.h"
@@ -31,6 +32,7 @@ struct DeviceContext {
     raster::Box drawBox;  // when singleClip
 
     void SetClip(Region region) {
+        FillBatch::Instance().Flush();  // its fills were clipped by the old region
         clip = std::move(region);
         singleClip = clip.Rects().size() <= 1;
         TakeDrawBox();

@@ -8,6 +8,7 @@
 #include "toolkit/arith.h"
 #include "toolkit/winconst.h"
 #include "toolkit/gdi/device_context.h"
+#include "toolkit/gdi/fill_batch.h"
 #include "toolkit/gdi/object_table.h"
 #include "toolkit/gdi/window_layer.h"
 #include "toolkit/raster/line.h"
@@ -17,6 +18,7 @@ namespace kit {
 namespace {
 
 using gdi::DeviceContext;
+using gdi::FillBatch;
 using gdi::Object;
 using gdi::ObjectTable;
 
@@ -28,6 +30,10 @@ constexpr Colour kColourMask = 0x00FFFFFF;
 constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 26;
 
 ObjectTable& Table() { return ObjectTable::Instance(); }
+
+// Every call that reads or writes pixels, other than a fill that joins the
+// batched ones, does those first.
+void FlushFills() { FillBatch::Instance().Flush(); }
 
 DeviceContext* FindDc(Handle hDC) {
     Object* o = Table().Find(hDC, GdiKind::DC);
@@ -133,6 +139,7 @@ Handle CreateCompatibleBitmap(Handle, double width, double height) { return Crea
 Handle CreateUninitialisedBitmap(double width, double height) { return CreateBitmap(width, height, false); }
 
 bool DeleteDC(Handle hDC) {
+    FlushFills();
     DeviceContext* dc = FindDc(hDC);
     if (!dc) return false;
     Unselect(dc->pen);
@@ -142,6 +149,7 @@ bool DeleteDC(Handle hDC) {
 }
 
 bool BitBlt(Handle dst, double x, double y, double w, double h, Handle src, double srcX, double srcY) {
+    FlushFills();
     DeviceContext* to = FindDc(dst);
     const DeviceContext* from = FindDc(src);
     if (!to || !from) return false;
@@ -190,6 +198,7 @@ bool MoveTo(Handle hDC, double x, double y) {
 }
 
 bool LineTo(Handle hDC, double x, double y) {
+    FlushFills();
     DeviceContext* dc = FindDc(hDC);
     if (!dc) return false;
     const Point end{nInt(x), nInt(y)};
@@ -220,12 +229,20 @@ raster::Box BoxOf(const Rect& rect) {
 // A fill through a clip of several pieces; out of line so that the common
 // case needs no saved registers.
 [[gnu::noinline]] void FillBoxPieces(const DeviceContext& dc, const raster::Box& box, Colour colour) {
+    FlushFills();
     raster::FillBox(gdi::DrawTarget(dc), box, colour);
 }
 
-// A box filled with a brush, inlined into each entry so that the box stays
-// in registers.
-[[gnu::always_inline]] inline void FillBoxWithBrush(Handle hDC, const raster::Box& box, Handle brush) {
+// A fill that is not batched, after the batched ones.
+[[gnu::noinline]] void FillRowsNow(Colour* row, std::ptrdiff_t stride, std::ptrdiff_t width, std::ptrdiff_t rows,
+                                   Colour colour) {
+    FlushFills();
+    raster::FillRows(row, stride, width, rows, colour);
+}
+
+// A box that does not join the batched fills: the DC is looked up.
+[[gnu::noinline]] void FillBoxOnDc(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right,
+                                   std::int64_t bottom, Handle brush) {
     ObjectTable& table = Table();
     Object* d = table.Find(hDC, GdiKind::DC);
     const Object* b = table.Find(brush, GdiKind::Brush);
@@ -233,13 +250,25 @@ raster::Box BoxOf(const Rect& rect) {
     DeviceContext& dc = *d->dc;
     dc.drawn = true;
     const Colour colour = b->brush.colour;
+    const raster::Box box{left, top, right, bottom};
     const raster::Box* drawable = dc.DrawBox();
     if (!drawable) return FillBoxPieces(dc, box, colour);
     // One clip rectangle: intersect and fill.
     const raster::Box part = box.Intersect(*drawable);
     if (part.Empty()) return;
-    raster::FillRows(dc.surface->Address(part.left + dc.origin.x, part.top + dc.origin.y), dc.surface->Width(),
-                     part.right - part.left, part.bottom - part.top, colour);
+    if (FillBatch::Batches(dc.memory, part)) return FillBatch::Instance().Open(hDC, dc, box, part, colour);
+    return FillRowsNow(dc.surface->Address(part.left + dc.origin.x, part.top + dc.origin.y), dc.surface->Width(),
+                       part.right - part.left, part.bottom - part.top, colour);
+}
+
+// A box filled with a brush, inlined into each entry.  A box that joins the
+// batched fills needs only its brush looked up, on a path that saves no
+// registers.
+[[gnu::always_inline]] inline void FillBoxWithBrush(Handle hDC, const raster::Box& box, Handle brush) {
+    FillBatch& batch = FillBatch::Instance();
+    if (!batch.Joins(hDC, box)) return FillBoxOnDc(hDC, box.left, box.top, box.right, box.bottom, brush);
+    const Object* b = Table().Find(brush, GdiKind::Brush);
+    if (b && !b->brush.hollow) batch.Add(box.left, box.right, b->brush.colour);
 }
 
 }  // namespace
@@ -261,6 +290,7 @@ void FillBox(Handle hDC, std::int64_t left, std::int64_t top, std::int64_t right
 
 bool RoundRect(Handle hDC, double left, double top, double right, double bottom, double ellipseWidth,
                double ellipseHeight) {
+    FlushFills();
     DeviceContext* dc = FindDc(hDC);
     if (!dc) return false;
     const Object* pen = Table().Find(dc->pen, GdiKind::Pen);
@@ -275,6 +305,7 @@ bool RoundRect(Handle hDC, double left, double top, double right, double bottom,
 }
 
 Colour GetPixel(Handle hDC, double x, double y) {
+    FlushFills();
     const DeviceContext* dc = FindDc(hDC);
     if (!dc) return CLR_INVALID;
     const raster::Target t = gdi::DrawTarget(*dc);
@@ -308,6 +339,7 @@ Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip) {
 }
 
 void SurfaceResized(const Surface& surface) {
+    FlushFills();
     Table().ForEachLive([&](Object& o) {
         if (o.kind == GdiKind::DC && o.dc->surface == &surface) o.dc->TakeDrawBox();
     });
@@ -319,6 +351,7 @@ bool HasDrawn(Handle hDC) {
 }
 
 const Surface* BitmapSurface(Handle bitmap) {
+    FlushFills();
     const Object* o = Table().Find(bitmap, GdiKind::Bitmap);
     return o ? o->bitmap.get() : nullptr;
 }
