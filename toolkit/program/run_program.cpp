@@ -1,6 +1,6 @@
 // The start-up wiring, the one place that picks the platform backend.
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <string>
 
 #ifdef _WIN32
@@ -25,7 +25,7 @@ int RunProgram(const Program& program) {
     auto platform = CreateQtPlatform(problem);
 #endif
     if (!platform) {
-        std::cerr << problem << "\n";
+        std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
     ErrorHandler::SetPlatform(platform.get());
