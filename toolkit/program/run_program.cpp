@@ -20,9 +20,9 @@ int RunProgram(const Program& program) {
     ErrorHandler::Install(nullptr);
     std::string problem;
 #ifdef _WIN32
-    auto platform = CreateWin32Platform(problem);
+    auto platform = CreateWin32Platform(program.name, problem);
 #else
-    auto platform = CreateQtPlatform(problem);
+    auto platform = CreateQtPlatform(program.name, problem);
 #endif
     if (!platform) {
         std::fprintf(stderr, "%s\n", problem.c_str());

@@ -18,6 +18,7 @@
 
 #include "toolkit/platform/null_platform.h"
 #include "toolkit/platform/platform.h"
+#include "toolkit/platform/program_name.h"
 #include "toolkit/runtime/call_stack.h"
 
 namespace kit {
@@ -165,9 +166,7 @@ void ErrorHandler::Install(Platform* platform) {
 void ErrorHandler::SetPlatform(Platform* platform) { State().platform = platform ? platform : &gNoDialogs; }
 void ErrorHandler::SetProgramName(const std::string& name) {
     State().programName = name;
-    std::string prefix;
-    for (const char c : name) prefix += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    State().prefix = prefix.empty() ? prefix : prefix + ": ";
+    State().prefix = MessagePrefix(name);
 }
 void ErrorHandler::SetReportPath(const std::string& path) { State().reportPath = path; }
 std::string ErrorHandler::ReportPath() { return State().reportPath; }
@@ -199,6 +198,7 @@ ErrorOutcome ErrorHandler::Report(std::exception_ptr error) {
     }
 
     ErrorDialogRequest request;
+    request.title = ErrorDialogTitle(state.programName);
     request.description = facts.description + (facts.operation.empty() ? "" : "\n" + facts.operation);
     request.callStack = stack;
     request.allowRetry = facts.canRetry;

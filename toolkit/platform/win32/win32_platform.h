@@ -101,6 +101,6 @@ private:
 
 }  // namespace kit
 
-// Starts the backend; returns null and one line in `error` when Win32
-// refuses its window class.
-std::unique_ptr<kit::Platform> CreateWin32Platform(std::string& error);
+// Starts the backend for the program named `programName`; returns null and
+// one line in `error` when Win32 refuses its window class.
+std::unique_ptr<kit::Platform> CreateWin32Platform(const std::string& programName, std::string& error);
