@@ -170,9 +170,10 @@ std::unique_ptr<QApplication> StartApplication(const std::string& platform, cons
     // the program has none, so Qt gets only a name.  All live as long as
     // the application.
     static std::string name;
-    name = command;
     static int argc = 1;
-    static char* argv[] = {name.data(), nullptr};
+    static char* argv[2] = {};
+    name = command;
+    argv[0] = name.data();
     // Qt drops a pointer move whenever a later one is queued, even across a
     // press; the kit needs every move that a button event follows.
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
