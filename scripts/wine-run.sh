@@ -6,7 +6,9 @@
 set -eu
 prefix=$(realpath -m "$1")  # Wine takes only an absolute path
 shift
-export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# RAMPLET_WINEDLLOVERRIDES adds to the overrides: a test disables a DLL so.
+export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all \
+    WINEDLLOVERRIDES="mscoree,mshtml=${RAMPLET_WINEDLLOVERRIDES:+;$RAMPLET_WINEDLLOVERRIDES}"
 
 if [ ! -f "$prefix/ramplet-ready" ]; then
     mkdir -p "$(dirname "$prefix")"

@@ -1,6 +1,10 @@
 #include "toolkit/services.h"
 
+#include <exception>
+#include <optional>
+
 #include "toolkit/arith.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/window/window_system.h"
 
 namespace kit {
@@ -61,7 +65,14 @@ std::array<Colour, 16> ChooseColorCustomGreys() {
 
 bool ChooseColor(Colour& colour) {
     WindowSystem& system = TheWindowSystem();
-    const auto chosen = system.GetPlatform().ChooseColour(system.ActiveWindow(), colour, ChooseColorCustomGreys());
+    std::optional<Colour> chosen;
+    try {
+        chosen = system.GetPlatform().ChooseColour(system.ActiveWindow(), colour, ChooseColorCustomGreys());
+    } catch (const std::exception& e) {
+        // A dialog that cannot open loses nothing: "&Default" goes on with
+        // the colour as it was.
+        throw KitError(e.what(), "", false, true);
+    }
     if (!chosen) return false;
     colour = *chosen;
     return true;

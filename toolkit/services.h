@@ -38,7 +38,8 @@ void MsgBeep();
 // The colour dialog, owned by the active window, opened on `colour`, all
 // 32 bits of it.  OK stores the chosen colour there and returns true; a
 // cancel leaves it as it was and returns false, so callers can tell a
-// cancel from a choice of the same colour.
+// cancel from a choice of the same colour.  A dialog that cannot be shown
+// throws a KitError that allows "&Default": the colour stays as it was.
 bool ChooseColor(Colour& colour);
 
 // The greys the dialog's 16 custom colours start from at every call.

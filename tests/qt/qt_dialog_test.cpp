@@ -135,6 +135,7 @@ TEST_F(QtColourDialogTest, KitMessagesAreDispatchedWhileTheDialogWaits) {
 
 kit::ErrorDialogRequest ErrorRequest(bool retry, bool useDefault) {
     kit::ErrorDialogRequest request;
+    request.title = "Probe error";
     request.description = "Division by zero in MouseMove";
     request.callStack = "Called from: TRAMPLET:MOUSEMOVE\nCalled from: MAIN";
     request.allowRetry = retry;
@@ -209,7 +210,7 @@ TEST(QtErrorDialogTest, ShowsTheErrorTheStackAndWhereTheReportIs) {
         }, missed);
         EXPECT_EQ(kit::RunErrorDialog(request, nullptr, {}), kit::ErrorChoice::Quit) << "closed: quits";
         ASSERT_FALSE(missed);
-        EXPECT_EQ(title, "Ramplet error");
+        EXPECT_EQ(title, "Probe error");
         EXPECT_TRUE(labels.contains("Division by zero in MouseMove"));
         EXPECT_EQ(stack.toStdString(), request.callStack);
         EXPECT_TRUE(readOnly);

@@ -23,8 +23,7 @@ namespace {
 constexpr const char* kChildVariable = "RAMPLET_QT_START_CHILD";
 constexpr const char* kMarker = "[start] ";
 constexpr const char* kNoDisplay =
-    "ramplet: no display found (neither X11 nor Wayland); run it under one, for example: "
-    "xvfb-run ./build/ramplet";
+    "ramplet: no display found (neither X11 nor Wayland): a display is needed to show the window";
 
 struct ChildResult {
     bool exited = false;
@@ -97,7 +96,7 @@ ChildResult StartInChild(const std::vector<std::string>& variables) {
 class ReportWhatStartingGives : public ::testing::Test {
     void TestBody() override {
         std::string error;
-        std::unique_ptr<kit::Platform> platform = CreateQtPlatform(error);
+        std::unique_ptr<kit::Platform> platform = CreateQtPlatform("Ramplet", error);
         std::printf("%s%s\n", kMarker, platform ? "started" : ("null: " + error).c_str());
         std::fflush(stdout);
     }

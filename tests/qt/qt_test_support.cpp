@@ -14,7 +14,7 @@ kit::QtPlatform& SharedPlatform() {
     static kit::QtPlatform* platform = [] {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         std::string error;
-        std::unique_ptr<kit::Platform> created = CreateQtPlatform(error);
+        std::unique_ptr<kit::Platform> created = CreateQtPlatform("Ramplet", error);
         if (!created) {
             std::fprintf(stderr, "%s\n", error.c_str());
             std::abort();

@@ -71,7 +71,7 @@ void AnswerColourDialogWith(const QColor& colour, QObject* guard, bool& answered
 TEST(EndToEnd, AWholeSessionThroughMainOnTheRealBackend) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::string problem;
-    std::unique_ptr<kit::Platform> platform = CreateQtPlatform(problem);
+    std::unique_ptr<kit::Platform> platform = CreateQtPlatform("Ramplet", problem);
     ASSERT_TRUE(platform) << problem;
     auto& qt = static_cast<kit::QtPlatform&>(*platform);
     kit::TheWindowSystem().Reset();

@@ -103,6 +103,7 @@ TEST_F(ErrorHandlerTest, ErrorInAHandlerIsReportedAndQuitExitsWithOne) {
         << report;
     ASSERT_EQ(platform.errorDialogs.size(), 1u);
     const ErrorDialogRequest& dialog = platform.errorDialogs[0];
+    EXPECT_EQ(dialog.title, "Probe error");
     EXPECT_EQ(dialog.description, "Array index out of bounds");
     EXPECT_NE(dialog.callStack.find("TFAULTY:HandleEvent(WM_LBUTTONDOWN)"), std::string::npos);
     EXPECT_FALSE(dialog.allowRetry);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 
 #include "support/kit_fixture.h"
 #include "toolkit/arith.h"
+#include "toolkit/runtime/error_handler.h"
 #include "toolkit/services.h"
 #include "toolkit/window.h"
 
@@ -102,6 +104,20 @@ TEST_F(ServicesWithKit, ColourDialogStartsFromGreysAndTellsAChoiceFromACancel) {
     EXPECT_EQ(custom[0], nRGB(255, 255, 255));
     EXPECT_EQ(custom[1], nRGB(239, 239, 239));
     EXPECT_EQ(custom[15], nRGB(15, 15, 15));
+}
+
+TEST_F(ServicesWithKit, AColourDialogThatCannotOpenIsAnErrorThatAllowsTheDefault) {
+    platform.duringColourDialog = [] { throw std::runtime_error("The colour dialog could not be shown: no comdlg32"); };
+    Colour colour = 0x123456;
+    try {
+        ChooseColor(colour);
+        FAIL() << "a failed dialog went unreported";
+    } catch (const KitError& error) {
+        EXPECT_EQ(error.Description(), "The colour dialog could not be shown: no comdlg32");
+        EXPECT_TRUE(error.CanDefault());
+        EXPECT_FALSE(error.CanRetry());
+    }
+    EXPECT_EQ(colour, 0x123456u);
 }
 
 TEST_F(ServicesWithKit, BeepReachesThePlatform) {

@@ -60,6 +60,7 @@ struct PointerEvent {
 enum class ErrorChoice { Quit, Retry, Default };
 
 struct ErrorDialogRequest {
+    std::string title;  // "Ramplet error"
     std::string description;
     std::string callStack;
     bool allowRetry = false;

@@ -1,6 +1,6 @@
 // The start-up wiring, the one place that picks the platform backend.
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <string>
 
 #ifdef _WIN32
@@ -20,12 +20,12 @@ int RunProgram(const Program& program) {
     ErrorHandler::Install(nullptr);
     std::string problem;
 #ifdef _WIN32
-    auto platform = CreateWin32Platform(problem);
+    auto platform = CreateWin32Platform(program.name, problem);
 #else
-    auto platform = CreateQtPlatform(problem);
+    auto platform = CreateQtPlatform(program.name, problem);
 #endif
     if (!platform) {
-        std::cerr << problem << "\n";
+        std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
     ErrorHandler::SetPlatform(platform.get());

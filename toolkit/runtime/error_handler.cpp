@@ -1,6 +1,7 @@
 #include "toolkit/runtime/error_handler.h"
 
 #ifdef _WIN32
+#include <direct.h>
 #include <process.h>
 #else
 #include <sys/utsname.h>
@@ -13,13 +14,11 @@
 #include <cstring>
 #include <cctype>
 #include <ctime>
-#include <filesystem>
-#include <iostream>
-#include <system_error>
 #include <utility>
 
 #include "toolkit/platform/null_platform.h"
 #include "toolkit/platform/platform.h"
+#include "toolkit/platform/program_name.h"
 #include "toolkit/runtime/call_stack.h"
 
 namespace kit {
@@ -78,6 +77,17 @@ std::string Timestamp() {
     return text;
 }
 
+// The C library's, not std::filesystem's: its paths bring the C++ library's
+// locales and streams into a static Win32 program, tripling its size.
+std::string CurrentFolder() {
+    char folder[4096];
+#ifdef _WIN32
+    return _getcwd(folder, sizeof folder) ? folder : "";
+#else
+    return getcwd(folder, sizeof folder) ? folder : "";
+#endif
+}
+
 std::string SystemFacts() {
     std::string text;
 #ifdef _WIN32
@@ -92,9 +102,8 @@ std::string SystemFacts() {
     }
     text += "   Process id: " + std::to_string(getpid()) + "\n";
 #endif
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::current_path(error);
-    if (!error) text += "   Current folder: " + folder.string() + "\n";
+    const std::string folder = CurrentFolder();
+    if (!folder.empty()) text += "   Current folder: " + folder + "\n";
     return text;
 }
 
@@ -115,9 +124,16 @@ std::string ComposeReport(const std::string& programName, const ErrorFacts& fact
 // The report's file as a person can find it: the full path, unless the
 // current folder itself can no longer be named.
 std::string Where(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(path, error);
-    return error ? path + " in the current folder" : full.string();
+#ifdef _WIN32
+    const bool absolute = path.size() >= 2 && (path[1] == ':' || (path[0] == '\\' && path[1] == '\\'));
+    const char separator = '\\';
+#else
+    const bool absolute = !path.empty() && path[0] == '/';
+    const char separator = '/';
+#endif
+    if (absolute) return path;
+    const std::string folder = CurrentFolder();
+    return folder.empty() ? path + " in the current folder" : folder + separator + path;
 }
 
 // Writes the whole report; returns why it failed, naming the folder, so the
@@ -150,9 +166,7 @@ void ErrorHandler::Install(Platform* platform) {
 void ErrorHandler::SetPlatform(Platform* platform) { State().platform = platform ? platform : &gNoDialogs; }
 void ErrorHandler::SetProgramName(const std::string& name) {
     State().programName = name;
-    std::string prefix;
-    for (const char c : name) prefix += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    State().prefix = prefix.empty() ? prefix : prefix + ": ";
+    State().prefix = MessagePrefix(name);
 }
 void ErrorHandler::SetReportPath(const std::string& path) { State().reportPath = path; }
 std::string ErrorHandler::ReportPath() { return State().reportPath; }
@@ -165,21 +179,26 @@ ErrorOutcome ErrorHandler::Report(std::exception_ptr error) {
     const std::string report = ComposeReport(state.programName, facts, stack);
     std::string problem = WriteReport(state.reportPath, report, state.reporting);
     if (!problem.empty()) {
-        std::cerr << report << state.prefix << "the error report was not saved: " << problem << "\n" << std::flush;
+        std::fprintf(stderr, "%s%sthe error report was not saved: %s\n", report.c_str(), state.prefix.c_str(),
+                     problem.c_str());
+        std::fflush(stderr);
         problem += "; it went to standard error instead";
     }
 
     // An error inside the dialog itself must not recurse into another one.
     const bool canAsk = state.platform->CanShowDialogs() && !state.reporting;
     if (!canAsk) {
-        std::cerr << state.prefix << facts.description;
-        if (!facts.operation.empty()) std::cerr << " (" << facts.operation << ")";
-        std::cerr << "\n";
+        if (facts.operation.empty())
+            std::fprintf(stderr, "%s%s\n", state.prefix.c_str(), facts.description.c_str());
+        else
+            std::fprintf(stderr, "%s%s (%s)\n", state.prefix.c_str(), facts.description.c_str(),
+                         facts.operation.c_str());
         state.exit(1);
         std::_Exit(1);
     }
 
     ErrorDialogRequest request;
+    request.title = ErrorDialogTitle(state.programName);
     request.description = facts.description + (facts.operation.empty() ? "" : "\n" + facts.operation);
     request.callStack = stack;
     request.allowRetry = facts.canRetry;
@@ -195,8 +214,8 @@ ErrorOutcome ErrorHandler::Report(std::exception_ptr error) {
         choice = state.platform->ShowErrorDialog(request);
     } catch (...) {
         state.reporting = false;
-        std::cerr << state.prefix << facts.description << "\n" << state.prefix << "the error dialog failed: "
-                  << Describe(std::current_exception()).description << "\n";
+        std::fprintf(stderr, "%s%s\n%sthe error dialog failed: %s\n", state.prefix.c_str(), facts.description.c_str(),
+                     state.prefix.c_str(), Describe(std::current_exception()).description.c_str());
         state.exit(1);
         std::_Exit(1);
     }

@@ -19,11 +19,8 @@
 namespace kit {
 namespace {
 
-constexpr const char* kNoDisplay =
-    "ramplet: no display found (neither X11 nor Wayland); run it under one, for example: "
-    "xvfb-run ./build/ramplet";
-constexpr const char* kRunUnder = "; run it under a running X11 or Wayland server, for example: "
-                                  "xvfb-run ./build/ramplet";
+constexpr const char* kNoDisplay = "no display found (neither X11 nor Wayland): a display is needed to show the window";
+constexpr const char* kRunUnder = "; run it under a running X11 or Wayland server";
 constexpr int kTcpTimeoutMs = 2000;
 
 enum class Needs { Nothing, X11, Wayland };
@@ -174,7 +171,7 @@ std::string DisplayVariables() {
 bool NoDisplayVariables() { return Env("DISPLAY").empty() && Env("WAYLAND_DISPLAY").empty(); }
 
 // Qt tries the entries of the list in turn; one that can start is enough.
-DisplayChoice CheckRequested(const std::string& requested, const std::string& source) {
+DisplayChoice CheckRequested(const std::string& prefix, const std::string& requested, const std::string& source) {
     std::string reason;
     bool onlyDisplays = true;
     for (const std::string& entry : Split(requested, ';')) {
@@ -196,8 +193,8 @@ DisplayChoice CheckRequested(const std::string& requested, const std::string& so
         }
         if (reason.empty()) reason = why;
     }
-    if (onlyDisplays && NoDisplayVariables()) return {kNoDisplay, ""};
-    std::string error = "ramplet: cannot start the display platform \"" + requested + "\" named by " +
+    if (onlyDisplays && NoDisplayVariables()) return {prefix + kNoDisplay, ""};
+    std::string error = prefix + "cannot start the display platform \"" + requested + "\" named by " +
                         source + ": " + (reason.empty() ? "the list is empty" : reason);
     if (const std::string variables = DisplayVariables(); !variables.empty()) {
         error += " (" + variables + ")";
@@ -207,25 +204,24 @@ DisplayChoice CheckRequested(const std::string& requested, const std::string& so
 
 }  // namespace
 
-DisplayChoice ChooseDisplay() {
+DisplayChoice ChooseDisplay(const std::string& prefix) {
     const std::string requested = Env("QT_QPA_PLATFORM");
-    if (!requested.empty()) return CheckRequested(requested, "QT_QPA_PLATFORM");
+    if (!requested.empty()) return CheckRequested(prefix, requested, "QT_QPA_PLATFORM");
 
     // X11 first, also on a Wayland session (through XWayland): only there can
     // a window be placed at the position it asks for.
     if (XServerAnswers(Env("DISPLAY"))) {
         if (PluginInstalled("libqxcb.so")) return {"", "xcb"};
-        return {"ramplet: an X11 display was found but the Qt plugin libqxcb.so is not installed",
+        return {prefix + "an X11 display was found but the Qt plugin libqxcb.so is not installed",
                 ""};
     }
     if (WaylandAnswers()) {
         if (PluginInstalled("libqwayland-generic.so")) return {"", "wayland"};
-        return {"ramplet: only a Wayland display was found and Qt's Wayland plugin is not "
-                "installed; run it under X11, for example: xvfb-run ./build/ramplet",
+        return {prefix + "only a Wayland display was found and Qt's Wayland plugin is not installed; run it under X11",
                 ""};
     }
-    if (NoDisplayVariables()) return {kNoDisplay, ""};
-    return {"ramplet: cannot connect to the display (" + DisplayVariables() + ")" + kRunUnder, ""};
+    if (NoDisplayVariables()) return {prefix + kNoDisplay, ""};
+    return {prefix + "cannot connect to the display (" + DisplayVariables() + ")" + kRunUnder, ""};
 }
 
 }  // namespace kit

@@ -11,6 +11,7 @@ struct DisplayChoice {
     std::string platform;  // Qt platform to start with; empty keeps Qt's own choice
 };
 
-DisplayChoice ChooseDisplay();
+// `prefix` begins the error line ("ramplet: ").
+DisplayChoice ChooseDisplay(const std::string& prefix);
 
 }  // namespace kit

@@ -36,7 +36,7 @@ ErrorChoice RunErrorDialog(const ErrorDialogRequest& request, QWidget* parent,
                            const std::function<void(const std::string&)>& openReport) {
     QPointer<QDialog> dialog = new QDialog(parent);
     dialog->setObjectName(kErrorDialogName);
-    dialog->setWindowTitle(QStringLiteral("Ramplet error"));
+    dialog->setWindowTitle(QString::fromStdString(request.title));
     dialog->setWindowModality(Qt::ApplicationModal);
 
     auto* layout = new QVBoxLayout(dialog);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <QApplication>
 #include <QCursor>
@@ -18,6 +19,7 @@
 #include "toolkit/platform/qt/qt_display_probe.h"
 #include "toolkit/platform/qt/qt_error_dialog.h"
 #include "toolkit/platform/qt/qt_top_level_window.h"
+#include "toolkit/platform/program_name.h"
 
 namespace kit {
 
@@ -162,14 +164,16 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 // Starts Qt on the platform chosen, without leaving that choice in the
 // environment of programs started later, such as the text viewer.
-std::unique_ptr<QApplication> StartApplication(const std::string& platform) {
+std::unique_ptr<QApplication> StartApplication(const std::string& platform, const std::string& command) {
     qInstallMessageHandler(QuietQtMessages);
     // Qt would take its options (-platform, -style, -reverse...) from these;
-    // the program has none, so Qt gets only a name.  Both live as long as
+    // the program has none, so Qt gets only a name.  All live as long as
     // the application.
+    static std::string name;
     static int argc = 1;
-    static char name[] = "ramplet";
-    static char* argv[] = {name, nullptr};
+    static char* argv[2] = {};
+    name = command;
+    argv[0] = name.data();
     // Qt drops a pointer move whenever a later one is queued, even across a
     // press; the kit needs every move that a button event follows.
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
@@ -185,23 +189,23 @@ std::unique_ptr<QApplication> StartApplication(const std::string& platform) {
 
 }  // namespace
 
-std::unique_ptr<kit::Platform> CreateQtPlatform(std::string& error) {
+std::unique_ptr<kit::Platform> CreateQtPlatform(const std::string& programName, std::string& error) {
     error.clear();
+    const std::string prefix = kit::MessagePrefix(programName);
     std::unique_ptr<QApplication> ownedApp;
     if (!QCoreApplication::instance()) {
-        const kit::DisplayChoice choice = kit::ChooseDisplay();
+        const kit::DisplayChoice choice = kit::ChooseDisplay(prefix);
         if (!choice.error.empty()) {
             error = choice.error;
             return nullptr;
         }
-        ownedApp = StartApplication(choice.platform);
+        ownedApp = StartApplication(choice.platform, kit::CommandName(programName));
     } else if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        error = "ramplet: the process already runs Qt without widgets, so no window can be shown";
+        error = prefix + "the process already runs Qt without widgets, so no window can be shown";
         return nullptr;
     }
     if (QGuiApplication::platformName().isEmpty() || !QGuiApplication::primaryScreen()) {
-        error = "ramplet: the display reports no screen; run it under X11 or Wayland, for example: "
-                "xvfb-run ./build/ramplet";
+        error = prefix + "the display reports no screen; run it under X11 or Wayland";
         return nullptr;
     }
     return std::make_unique<kit::QtPlatform>(std::move(ownedApp));

@@ -103,8 +103,9 @@ private:
 
 }  // namespace kit
 
-// Starts Qt and returns its backend; returns null and one line in `error`
-// when no display can be reached (Qt itself would end the process then).
-// Qt is chosen through its environment variables alone, never through a
-// command line: the program takes none.
-std::unique_ptr<kit::Platform> CreateQtPlatform(std::string& error);
+// Starts Qt for the program named `programName` and returns its backend;
+// returns null and one line in `error`, which names the program, when no
+// display can be reached (Qt itself would end the process then).  Qt is
+// chosen through its environment variables alone, never through a command
+// line: the program takes none.
+std::unique_ptr<kit::Platform> CreateQtPlatform(const std::string& programName, std::string& error);

@@ -143,12 +143,13 @@ ErrorChoice RunErrorDialog(const ErrorDialogRequest& request, HWND owner,
     dialog.hook = SetWindowsHookExW(WH_CALLWNDPROCRET, WatchForTheBox, nullptr, GetCurrentThreadId());
 
     const std::wstring text = Text(request);
+    const std::wstring title = Widen(request.title);
     MSGBOXPARAMSW box{};
     box.cbSize = sizeof box;
     box.hwndOwner = owner;
     box.hInstance = GetModuleHandleW(nullptr);
     box.lpszText = text.c_str();
-    box.lpszCaption = L"Ramplet error";
+    box.lpszCaption = title.c_str();
     box.dwStyle = (dialog.threeChoices ? MB_ABORTRETRYIGNORE : MB_OK) | MB_HELP | MB_ICONERROR |
                   (owner ? MB_APPLMODAL : MB_TASKMODAL) | MB_SETFOREGROUND;
     const int answer = MessageBoxIndirectW(&box);

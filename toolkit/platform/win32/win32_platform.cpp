@@ -1,5 +1,7 @@
 #include "toolkit/platform/win32/win32_platform.h"
 
+#include "toolkit/platform/program_name.h"
+
 #include "toolkit/platform/win32/win32_api.h"
 #include "toolkit/platform/win32/win32_colour_dialog.h"
 #include "toolkit/platform/win32/win32_error_dialog.h"
@@ -157,10 +159,13 @@ void Win32Platform::ReportPointerWhereItIs() {
 
 }  // namespace kit
 
-std::unique_ptr<kit::Platform> CreateWin32Platform(std::string& error) {
+std::unique_ptr<kit::Platform> CreateWin32Platform(const std::string& programName, std::string& error) {
     error.clear();
     // The kit draws in device pixels: no scaling by the system.
     SetProcessDPIAware();
-    if (!kit::Win32TopLevelWindow::RegisterWindowClass(error)) return nullptr;
+    if (!kit::Win32TopLevelWindow::RegisterWindowClass(error)) {
+        error = kit::MessagePrefix(programName) + error;
+        return nullptr;
+    }
     return std::make_unique<kit::Win32Platform>();
 }

@@ -15,7 +15,8 @@
 // - the arrow and hand pointers (IDC_ARROW, IDC_HAND), MessageBeep(MB_OK),
 //   the system colours from GetSysColor, the double-click time;
 // - the colour dialog: ChooseColor with CC_RGBINIT | CC_FULLOPEN and the
-//   kit's 16 custom colours; cancel is reported as cancel.  While it is
+//   kit's 16 custom colours; cancel is reported as cancel.  comdlg32 is
+//   loaded when the dialog first opens, not at start-up.  While it is
 //   open the kit's own messages are served (WM_ENTERIDLE); once it closes,
 //   the window under the pointer gets a move at the pointer's place, which
 //   Windows sends by itself and Wine not always;
@@ -100,6 +101,6 @@ private:
 
 }  // namespace kit
 
-// Starts the backend; returns null and one line in `error` when Win32
-// refuses its window class.
-std::unique_ptr<kit::Platform> CreateWin32Platform(std::string& error);
+// Starts the backend for the program named `programName`; returns null and
+// one line in `error` when Win32 refuses its window class.
+std::unique_ptr<kit::Platform> CreateWin32Platform(const std::string& programName, std::string& error);

@@ -44,7 +44,7 @@ bool Win32TopLevelWindow::RegisterWindowClass(std::string& error) {
     wc.hbrBackground = nullptr;
     wc.lpszClassName = kWindowClass;
     if (RegisterClassExW(&wc) || GetLastError() == ERROR_CLASS_ALREADY_EXISTS) return true;
-    error = "ramplet: the window class could not be registered: " + SystemErrorText(GetLastError());
+    error = "the window class could not be registered: " + SystemErrorText(GetLastError());
     return false;
 }
 
