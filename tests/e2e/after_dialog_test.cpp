@@ -32,6 +32,9 @@ TEST(AfterDialog, ARightPressAfterCancellingRemovesTheMarkerUnderThePointer) {
     app.HoverAt(300, kMarkerRow);
     x::Key("Escape");
     ASSERT_TRUE(WaitUntilGone(dialog));
+    // A press sent while the window manager is still giving the focus back
+    // can miss the window on a loaded machine; wait for it, as a person does.
+    ASSERT_TRUE(WaitUntil([&] { return x::ActiveWindow() == app.Window(); }, kChangeTimeout));
 
     x::Click(3);  // where the pointer is: on B
     const std::vector<int> onlyA{10, 123, 388};
@@ -39,7 +42,7 @@ TEST(AfterDialog, ARightPressAfterCancellingRemovesTheMarkerUnderThePointer) {
     const bool removed =
         WaitUntil([&] { return (seen = MarkerTipColumns(Capture(app.Editor()))) == onlyA; }, kChangeTimeout);
     EXPECT_TRUE(removed) << "B should be gone and A kept; markers on " << ::testing::PrintToString(seen) << "\n"
-                         << SaveScreenshot("after the right press");
+                         << SaveScreenshot("after the right press") << "\nSTDERR:\n" << app.Stderr();
 }
 
 }  // namespace
