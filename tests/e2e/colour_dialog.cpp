@@ -1,3 +1,6 @@
+// What the Qt colour dialog and Wine's share: waiting for it, accepting
+// it, and leaving it without a choice.  Each dialog's own facts are in
+// colour_dialog_qt.cpp and wine/colour_dialog_wine.cpp.
 #include "colour_dialog.h"
 
 #include <stdexcept>
@@ -7,7 +10,7 @@
 namespace e2e {
 
 ::testing::AssertionResult ColourDialogOpens(RampletApp& app, XWindow& dialog, const std::string& label) {
-    dialog = WaitForWindow(app.Process(), "Select Color", kChangeTimeout);
+    dialog = WaitForWindow(app.Process(), kColourDialogTitle, kChangeTimeout);
     if (!dialog)
         return ::testing::AssertionFailure() << label << ": no colour dialog; screenshot " << SaveScreenshot(label)
                                              << "\n" << app.Report();
@@ -15,13 +18,6 @@ namespace e2e {
         return ::testing::AssertionFailure() << label << ": the colour dialog has no focus; screenshot "
                                              << SaveScreenshot(label);
     return ::testing::AssertionSuccess();
-}
-
-void EnterColour(const std::string& html) {
-    x::Key("alt+h");
-    x::Key("ctrl+a");
-    x::Type(html);
-    x::Key("Return");
 }
 
 // OK is the dialog's default button.
@@ -42,12 +38,10 @@ void Cancel(XWindow dialog, DialogCancel way) {
             x::Key("Escape");
             return;
         case DialogCancel::CancelButton: {
-            // Qt's dialog puts Cancel last in its bottom row, right of OK:
-            // about 80 by 24 pixels, its right edge 11 pixels in from the
-            // dialog's and its bottom 12 up from the dialog's.
             const auto area = x::Client(dialog);
             if (!area) throw std::runtime_error("the colour dialog is gone");
-            x::MoveTo(area->x + area->width - 40, area->y + area->height - 24);
+            const CancelButtonSpot spot = CancelButtonIn(*area);
+            x::MoveTo(spot.x, spot.y);
             x::Click(1);
             return;
         }

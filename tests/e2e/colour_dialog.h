@@ -13,7 +13,7 @@ namespace e2e {
 // Waits for the colour dialog to be up and to have the keyboard.
 ::testing::AssertionResult ColourDialogOpens(RampletApp& app, XWindow& dialog, const std::string& label);
 
-// Types the colour into the dialog's "HTML:" field (Alt+H) and accepts.
+// Types the colour ("#rrggbb") into the dialog and accepts.
 void EnterColour(const std::string& html);
 
 // Accepts whatever the dialog shows: the colour it opened with.
@@ -23,5 +23,14 @@ void AcceptAsOpened();
 enum class DialogCancel { Escape, CancelButton, CloseBox };
 std::string Describe(DialogCancel way);
 void Cancel(XWindow dialog, DialogCancel way);
+
+// Each dialog's own facts, in colour_dialog_qt.cpp or wine/colour_dialog_wine.cpp.
+extern const char* const kColourDialogTitle;
+struct CancelButtonSpot {
+    int x = 0;
+    int y = 0;
+};
+// The centre of the Cancel button, in screen pixels, from the dialog's area.
+CancelButtonSpot CancelButtonIn(const ScreenRect& dialog);
 
 }  // namespace e2e

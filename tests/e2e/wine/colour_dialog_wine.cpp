@@ -1,25 +1,14 @@
 // The Win32 colour dialog under Wine, "Color", fully open: its "&Red:",
-// "&Green:" and "&Blue:" fields take the colour, Return is OK, Escape and
-// Cancel cancel.
+// "&Green:" and "&Blue:" fields take the colour, Return is OK.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "colour_dialog.h"
-#include "screen.h"
 
 namespace e2e {
 
-::testing::AssertionResult ColourDialogOpens(RampletApp& app, XWindow& dialog, const std::string& label) {
-    dialog = WaitForWindow(app.Process(), "Color", kChangeTimeout);
-    if (!dialog)
-        return ::testing::AssertionFailure() << label << ": no colour dialog; screenshot " << SaveScreenshot(label)
-                                             << "\n" << app.Report();
-    if (!WaitUntil([&] { return x::ActiveWindow() == dialog; }, kChangeTimeout))
-        return ::testing::AssertionFailure() << label << ": the colour dialog has no focus; screenshot "
-                                             << SaveScreenshot(label);
-    return ::testing::AssertionSuccess();
-}
+const char* const kColourDialogTitle = "Color";
 
 // "#rrggbb", one field at a time: moving into a field with its mnemonic
 // selects what it holds, so typing replaces it.
@@ -33,43 +22,9 @@ void EnterColour(const std::string& html) {
     x::Key("Return");
 }
 
-// OK is the dialog's default button.
-void AcceptAsOpened() { x::Key("Return"); }
-
-std::string Describe(DialogCancel way) {
-    switch (way) {
-        case DialogCancel::Escape: return "Escape";
-        case DialogCancel::CancelButton: return "the Cancel button";
-        case DialogCancel::CloseBox: return "the close box";
-    }
-    return "?";
-}
-
-void Cancel(XWindow dialog, DialogCancel way) {
-    switch (way) {
-        case DialogCancel::Escape:
-            x::Key("Escape");
-            return;
-        case DialogCancel::CancelButton: {
-            // Wine's dialog has OK and Cancel under the custom colours, on
-            // the left: Cancel's centre 146 pixels in and 282 down.
-            const auto area = x::Client(dialog);
-            if (!area) throw std::runtime_error("the colour dialog is gone");
-            x::MoveTo(area->x + 146, area->y + 282);
-            x::Click(1);
-            return;
-        }
-        case DialogCancel::CloseBox: {
-            // Debian's openbox theme: the close box last in the title bar,
-            // its centre 11 pixels in from the frame's right edge, 10 down.
-            const auto frame = x::FrameWindow(dialog);
-            if (!frame) throw std::runtime_error("the colour dialog has no frame");
-            x::MoveTo(frame->x + frame->width - 11, frame->y + 10);
-            x::Click(1);
-            return;
-        }
-    }
-}
+// OK and Cancel are under the custom colours, on the left: Cancel's centre
+// 146 pixels in and 282 down.
+CancelButtonSpot CancelButtonIn(const ScreenRect& dialog) { return {dialog.x + 146, dialog.y + 282}; }
 
 // Without the Win32 build's program there is nothing to drive.
 class Win32ProgramBuilt : public ::testing::Environment {
