@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "colour_dialog.h"
 #include "expected_editor.h"
 #include "marker_columns.h"
 #include "ramplet_app.h"
@@ -31,10 +32,7 @@ TEST(AfterDialog, ARightPressAfterCancellingRemovesTheMarkerUnderThePointer) {
     // Onto B while the dialog is up, whatever of the editor it covers.
     app.HoverAt(300, kMarkerRow);
     x::Key("Escape");
-    ASSERT_TRUE(WaitUntilGone(dialog));
-    // A press sent while the window manager is still giving the focus back
-    // can miss the window on a loaded machine; wait for it, as a person does.
-    ASSERT_TRUE(WaitUntil([&] { return x::ActiveWindow() == app.Window(); }, kChangeTimeout));
+    ASSERT_TRUE(ColourDialogCloses(app, dialog));
 
     x::Click(3);  // where the pointer is: on B
     const std::vector<int> onlyA{10, 123, 388};

@@ -20,6 +20,16 @@ namespace e2e {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult ColourDialogCloses(RampletApp& app, XWindow dialog) {
+    if (!WaitUntilGone(dialog))
+        return ::testing::AssertionFailure() << "the colour dialog stays; screenshot "
+                                             << SaveScreenshot("dialog stays");
+    if (!WaitUntil([&] { return x::ActiveWindow() == app.Window(); }, kChangeTimeout))
+        return ::testing::AssertionFailure() << "the main window has no focus after the dialog; screenshot "
+                                             << SaveScreenshot("no focus after the dialog");
+    return ::testing::AssertionSuccess();
+}
+
 // OK is the dialog's default button.
 void AcceptAsOpened() { x::Key("Return"); }
 

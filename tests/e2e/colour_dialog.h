@@ -13,6 +13,11 @@ namespace e2e {
 // Waits for the colour dialog to be up and to have the keyboard.
 ::testing::AssertionResult ColourDialogOpens(RampletApp& app, XWindow& dialog, const std::string& label);
 
+// Waits for the dialog to be gone and the main window to have the focus
+// back: a press sent in between can miss the window on a loaded machine,
+// and a person waits for it too.
+::testing::AssertionResult ColourDialogCloses(RampletApp& app, XWindow dialog);
+
 // Types the colour ("#rrggbb") into the dialog and accepts.
 void EnterColour(const std::string& html);
 

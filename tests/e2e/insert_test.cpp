@@ -70,7 +70,7 @@ TEST(Insert, SplittingTheLastStopKeepsTheRightEndsColour) {
         XWindow dialog = 0;
         ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on " + std::to_string(end)));
         EnterColour(end == 10 ? "#ff0000" : "#0000ff");
-        ASSERT_TRUE(WaitUntilGone(dialog));
+        ASSERT_TRUE(ColourDialogCloses(app, dialog));
     }
     const Stops redToBlue{{1, red, blue}};
     ASSERT_TRUE(app.EditorShows(PictureOf(redToBlue), "red to blue"));

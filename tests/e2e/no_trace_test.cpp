@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "colour_dialog.h"
 #include "expected_editor.h"
 #include "ramplet_app.h"
 #include "screen.h"
@@ -64,7 +65,7 @@ TEST(NoTrace, AWholeSessionWritesNoFileAndPrintsNothing) {
     x::Key("ctrl+a");
     x::Type("#c83264");
     x::Key("Return");
-    ASSERT_TRUE(WaitUntilGone(dialog));
+    ASSERT_TRUE(ColourDialogCloses(app, dialog));
     app.ClickAt(199, kMarkerRow, 3);
     ASSERT_TRUE(app.EditorShows(PictureOf(kDefaultStops), "removed"));
 

@@ -19,7 +19,7 @@ TEST(Recolour, DoubleClickOnTheLeftEndRecoloursTheBarsLeftEnd) {
     XWindow dialog = 0;
     ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 10"));
     EnterColour("#c83264");
-    ASSERT_TRUE(WaitUntilGone(dialog));
+    ASSERT_TRUE(ColourDialogCloses(app, dialog));
 
     EXPECT_TRUE(app.EditorShows(PictureOf({{1, Rgb(200, 50, 100), kWhite}}), "left end recoloured"));
 }
@@ -36,7 +36,7 @@ TEST(Recolour, TheDialogOpensOnTheMarkersOwnColour) {
     XWindow dialog = 0;
     ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on the right end"));
     AcceptAsOpened();
-    ASSERT_TRUE(WaitUntilGone(dialog));
+    ASSERT_TRUE(ColourDialogCloses(app, dialog));
     app.ClickAt(124, kMarkerRow);
     ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "OK on the right end, then a press at 124"));
 
@@ -45,7 +45,7 @@ TEST(Recolour, TheDialogOpensOnTheMarkersOwnColour) {
     app.DoubleClickAt(120, kMarkerRow);
     ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on the inner marker"));
     AcceptAsOpened();
-    ASSERT_TRUE(WaitUntilGone(dialog));
+    ASSERT_TRUE(ColourDialogCloses(app, dialog));
     app.ClickAt(300, kMarkerRow);
     EXPECT_TRUE(app.EditorShows(PictureOf(SplitAt124And300()), "OK on the inner marker, then a press at 300"));
 }
@@ -64,7 +64,7 @@ TEST(Recolour, LeavingTheDialogWithoutAChoiceChangesNothing) {
             XWindow dialog = 0;
             ASSERT_TRUE(ColourDialogOpens(app, dialog, label));
             Cancel(dialog, way);
-            ASSERT_TRUE(WaitUntilGone(dialog)) << label;
+            ASSERT_TRUE(ColourDialogCloses(app, dialog)) << label;
         }
         if (marker == 388) {
             app.ClickAt(124, kMarkerRow);
@@ -85,7 +85,7 @@ TEST(Recolour, AcceptingOnAnInnerMarkerRecoloursBothSidesOfIt) {
     XWindow dialog = 0;
     ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 120"));
     EnterColour("#3060c0");
-    ASSERT_TRUE(WaitUntilGone(dialog));
+    ASSERT_TRUE(ColourDialogCloses(app, dialog));
     const kit::Colour chosen = Rgb(0x30, 0x60, 0xC0);
     EXPECT_TRUE(app.EditorShows(PictureOf({{0.3, kBlack, chosen}, {0.7, chosen, kWhite}}), "accepted"));
 }
@@ -105,12 +105,12 @@ TEST(Recolour, QuickDoubleClickAfterCancellingOpensTheDialogAgain) {
     ASSERT_TRUE(ColourDialogOpens(app, dialog, "first double click"));
     x::Release(1);
     x::Key("Escape");
-    ASSERT_TRUE(WaitUntilGone(dialog));
+    ASSERT_TRUE(ColourDialogCloses(app, dialog));
 
     app.DoubleClickAt(120, kMarkerRow);
     ASSERT_TRUE(ColourDialogOpens(app, dialog, "second double click, right after"));
     x::Key("Escape");
-    ASSERT_TRUE(WaitUntilGone(dialog));
+    ASSERT_TRUE(ColourDialogCloses(app, dialog));
     EXPECT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "cancelled twice"));
 }
 

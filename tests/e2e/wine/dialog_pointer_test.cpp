@@ -25,7 +25,7 @@ TEST(Recolour, AfterTheDialogTheMarkerUnderThePointerIsTheHoveredOne) {
     ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 120"));
     app.MoveTo(298, kMarkerRow);
     EnterColour("#3060c0");
-    ASSERT_TRUE(WaitUntilGone(dialog));
+    ASSERT_TRUE(ColourDialogCloses(app, dialog));
 
     // No move since: the right press removes the marker on 298, not the one
     // the double click hovered.
