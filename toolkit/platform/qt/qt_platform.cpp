@@ -29,32 +29,27 @@ QtPlatform::QtPlatform(std::unique_ptr<QApplication> ownedApp) : ownedApp_(std::
 }
 
 QtPlatform::~QtPlatform() {
-    for (auto& [hWnd, window] : windows_) window->Detach();
-    windows_.clear();
-    retired_.clear();
+    windows_.Clear([](QtTopLevelWindow& window) { window.Detach(); });
     ownedApp_.reset();
 }
 
 std::optional<PixelRect> QtPlatform::CreateTopLevel(Handle hWnd, const TopLevelRequest& request) {
-    if (hWnd == 0 || windows_.count(hWnd)) {
+    if (hWnd == 0 || windows_.Has(hWnd)) {
         lastError_ = "The window handle " + std::to_string(hWnd) + " cannot take a new native window.";
         return std::nullopt;
     }
     auto window = std::make_unique<QtTopLevelWindow>(*this, hWnd, request);
     const PixelRect client = window->ClientRect();
-    windows_.emplace(hWnd, std::move(window));
+    windows_.Add(hWnd, std::move(window));
     return client;
 }
 
 void QtPlatform::DestroyTopLevel(Handle hWnd) {
-    auto found = windows_.find(hWnd);
-    if (found == windows_.end()) return;
-    std::unique_ptr<QtTopLevelWindow> window = std::move(found->second);
-    windows_.erase(found);
+    std::unique_ptr<QtTopLevelWindow> window = windows_.Take(hWnd);
+    if (!window) return;
     window->Detach();
     window->hide();
-    // The kit often destroys a window from inside one of its handlers.
-    if (busyDepth_ > 0) retired_.push_back(std::move(window));
+    windows_.Retire(std::move(window));
 }
 
 void QtPlatform::ShowTopLevel(Handle hWnd, int showCommand) {
@@ -68,16 +63,16 @@ void QtPlatform::Present(Handle hWnd, const Surface& pixels, const PixelRect& ch
 }
 
 void QtPlatform::ProcessEvents(bool wait) {
-    DeleteRetiredWindows();
+    windows_.DeleteRetired();
     QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents;
     if (wait) flags |= QEventLoop::WaitForMoreEvents;
     QCoreApplication::processEvents(flags);
-    DeleteRetiredWindows();
+    windows_.DeleteRetired();
 }
 
 void QtPlatform::SetCursor(CursorShape shape) {
     cursor_ = shape;
-    for (auto& [hWnd, window] : windows_) window->ShowCursorShape(shape);
+    for (auto& [hWnd, window] : windows_.All()) window->ShowCursorShape(shape);
 }
 
 void QtPlatform::Beep() { QApplication::beep(); }
@@ -117,17 +112,14 @@ void QtPlatform::OpenTextFile(const std::string& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
-QtTopLevelWindow* QtPlatform::WindowFor(Handle hWnd) const {
-    auto found = windows_.find(hWnd);
-    return found == windows_.end() ? nullptr : found->second.get();
-}
+QtTopLevelWindow* QtPlatform::WindowFor(Handle hWnd) const { return windows_.Find(hWnd); }
 
 // While a modal dialog ran, the pointer's moves went to it or were held
 // back from the blocked windows.  As on Win32, the window now under the
 // pointer is told where it is before any later input comes, so that what it
 // shows under the pointer is what lies there.
 void QtPlatform::AfterModalDialog() {
-    for (const auto& [hWnd, window] : windows_) window->ForgetHeldButtons();
+    for (const auto& [hWnd, window] : windows_.All()) window->ForgetHeldButtons();
     PlatformSink* sink = Sink();
     if (!sink) return;
     // By the windows' own places: the display may not have taken the
@@ -135,19 +127,15 @@ void QtPlatform::AfterModalDialog() {
     // name the dialog.
     const QPoint global = QCursor::pos();
     QtTopLevelWindow* target = nullptr;
-    for (const auto& [hWnd, window] : windows_) {
+    for (const auto& [hWnd, window] : windows_.All()) {
         if (window->isVisible() && !window->isMinimized() && window->rect().contains(window->mapFromGlobal(global)))
             target = window.get();
     }
     if (!target) {
-        for (const auto& [hWnd, window] : windows_) sink->OnPointerLeft(hWnd);
+        for (const auto& [hWnd, window] : windows_.All()) sink->OnPointerLeft(hWnd);
         return;
     }
     target->ReportPointerAt(global);
-}
-
-void QtPlatform::DeleteRetiredWindows() {
-    if (busyDepth_ == 0) retired_.clear();
 }
 
 }  // namespace kit

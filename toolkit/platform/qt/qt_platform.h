@@ -30,11 +30,10 @@
 //   the system's own settings.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "toolkit/platform/native_windows.h"
 #include "toolkit/platform/platform.h"
 
 class QApplication;
@@ -78,27 +77,18 @@ public:
 
     // Marks a native event handler or a modal dialog as running: a window
     // destroyed meanwhile is only hidden, and deleted once none runs.
-    class BusyScope {
+    class BusyScope : public NativeWindows<QtTopLevelWindow>::BusyScope {
     public:
-        explicit BusyScope(QtPlatform& platform) : platform_(platform) { ++platform_.busyDepth_; }
-        ~BusyScope() { --platform_.busyDepth_; }
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-
-    private:
-        QtPlatform& platform_;
+        explicit BusyScope(QtPlatform& platform) : NativeWindows<QtTopLevelWindow>::BusyScope(platform.windows_) {}
     };
 
 private:
     void AfterModalDialog();
-    void DeleteRetiredWindows();
 
     std::unique_ptr<QApplication> ownedApp_;
-    std::map<Handle, std::unique_ptr<QtTopLevelWindow>> windows_;
-    std::vector<std::unique_ptr<QtTopLevelWindow>> retired_;
+    NativeWindows<QtTopLevelWindow> windows_;
     CursorShape cursor_ = CursorShape::Arrow;
     std::string lastError_;
-    int busyDepth_ = 0;
 };
 
 }  // namespace kit

@@ -12,31 +12,26 @@ namespace kit {
 Win32Platform::Win32Platform() = default;
 
 Win32Platform::~Win32Platform() {
-    for (auto& [hWnd, window] : windows_) window->Destroy();
-    windows_.clear();
-    retired_.clear();
+    windows_.Clear([](Win32TopLevelWindow& window) { window.Destroy(); });
 }
 
 std::optional<PixelRect> Win32Platform::CreateTopLevel(Handle hWnd, const TopLevelRequest& request) {
-    if (hWnd == 0 || windows_.count(hWnd)) {
+    if (hWnd == 0 || windows_.Has(hWnd)) {
         lastError_ = "The window handle " + std::to_string(hWnd) + " cannot take a new native window.";
         return std::nullopt;
     }
     auto window = std::make_unique<Win32TopLevelWindow>(*this, hWnd);
     if (!window->Create(request, lastError_)) return std::nullopt;
     const PixelRect client = window->ClientRect();
-    windows_.emplace(hWnd, std::move(window));
+    windows_.Add(hWnd, std::move(window));
     return client;
 }
 
 void Win32Platform::DestroyTopLevel(Handle hWnd) {
-    auto found = windows_.find(hWnd);
-    if (found == windows_.end()) return;
-    std::unique_ptr<Win32TopLevelWindow> window = std::move(found->second);
-    windows_.erase(found);
+    std::unique_ptr<Win32TopLevelWindow> window = windows_.Take(hWnd);
+    if (!window) return;
     window->Destroy();
-    // The kit often destroys a window from inside one of its handlers.
-    if (busyDepth_ > 0) retired_.push_back(std::move(window));
+    windows_.Retire(std::move(window));
 }
 
 void Win32Platform::ShowTopLevel(Handle hWnd, int showCommand) {
@@ -50,7 +45,7 @@ void Win32Platform::Present(Handle hWnd, const Surface& pixels, const PixelRect&
 }
 
 void Win32Platform::ProcessEvents(bool wait) {
-    DeleteRetiredWindows();
+    windows_.DeleteRetired();
     bool handled = false;
     for (;;) {
         MSG msg;
@@ -62,7 +57,7 @@ void Win32Platform::ProcessEvents(bool wait) {
         if (handled || !wait) break;
         WaitMessage();
     }
-    DeleteRetiredWindows();
+    windows_.DeleteRetired();
 }
 
 void Win32Platform::SetCursor(CursorShape shape) {
@@ -115,19 +110,12 @@ void Win32Platform::OpenTextFile(const std::string& path) {
     }
 }
 
-Win32TopLevelWindow* Win32Platform::WindowFor(Handle hWnd) const {
-    auto found = windows_.find(hWnd);
-    return found == windows_.end() ? nullptr : found->second.get();
-}
+Win32TopLevelWindow* Win32Platform::WindowFor(Handle hWnd) const { return windows_.Find(hWnd); }
 
 std::uint64_t Win32Platform::EventTime(std::uint32_t messageTime) {
     if (messageTime < lastMessageTime_ && lastMessageTime_ - messageTime > 0x80000000u) ++messageTimeWraps_;
     lastMessageTime_ = messageTime;
     return (messageTimeWraps_ << 32) | messageTime;
-}
-
-void Win32Platform::DeleteRetiredWindows() {
-    if (busyDepth_ == 0) retired_.clear();
 }
 
 // While a modal dialog ran, the pointer's moves went to it.  Windows tells
@@ -139,7 +127,7 @@ void Win32Platform::ReportPointerWhereItIs() {
     POINT screen{};
     if (!sink || !GetCursorPos(&screen)) return;
     const HWND under = WindowFromPoint(screen);
-    for (const auto& [hWnd, window] : windows_) {
+    for (const auto& [hWnd, window] : windows_.All()) {
         if (!under || window->Native() != under) continue;
         POINT client = screen;
         ScreenToClient(under, &client);
@@ -154,7 +142,7 @@ void Win32Platform::ReportPointerWhereItIs() {
         sink->OnPointer(hWnd, move);
         return;
     }
-    for (const auto& [hWnd, window] : windows_) sink->OnPointerLeft(hWnd);
+    for (const auto& [hWnd, window] : windows_.All()) sink->OnPointerLeft(hWnd);
 }
 
 }  // namespace kit

@@ -28,11 +28,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "toolkit/platform/native_windows.h"
 #include "toolkit/platform/platform.h"
 
 namespace kit {
@@ -74,27 +73,19 @@ public:
     // Marks a window procedure or a modal dialog as running: a window the
     // kit destroys meanwhile is destroyed natively at once, but its object
     // lives on until none runs.
-    class BusyScope {
+    class BusyScope : public NativeWindows<Win32TopLevelWindow>::BusyScope {
     public:
-        explicit BusyScope(Win32Platform& platform) : platform_(platform) { ++platform_.busyDepth_; }
-        ~BusyScope() { --platform_.busyDepth_; }
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-
-    private:
-        Win32Platform& platform_;
+        explicit BusyScope(Win32Platform& platform)
+            : NativeWindows<Win32TopLevelWindow>::BusyScope(platform.windows_) {}
     };
 
 private:
-    void DeleteRetiredWindows();
     // The move Windows sends when a modal dialog goes away, or a leave.
     void ReportPointerWhereItIs();
 
-    std::map<Handle, std::unique_ptr<Win32TopLevelWindow>> windows_;
-    std::vector<std::unique_ptr<Win32TopLevelWindow>> retired_;
+    NativeWindows<Win32TopLevelWindow> windows_;
     CursorShape cursor_ = CursorShape::Arrow;
     std::string lastError_;
-    int busyDepth_ = 0;
     std::uint32_t lastMessageTime_ = 0;
     std::uint64_t messageTimeWraps_ = 0;
 };
