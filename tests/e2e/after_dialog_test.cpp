@@ -26,12 +26,11 @@ TEST(AfterDialog, ARightPressAfterCancellingRemovesTheMarkerUnderThePointer) {
     // A taken at 120, so that the first click makes no double click with
     // the press at 124.
     app.DoubleClickAt(120, kMarkerRow);
-    const XWindow dialog = WaitForWindow(app.Process(), "Select Color", kChangeTimeout);
-    ASSERT_TRUE(dialog) << "no colour dialog; " << SaveScreenshot("double click on A");
-    ASSERT_TRUE(WaitUntil([&] { return x::ActiveWindow() == dialog; }, kChangeTimeout));
+    XWindow dialog = 0;
+    ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on A"));
     // Onto B while the dialog is up, whatever of the editor it covers.
     app.HoverAt(300, kMarkerRow);
-    x::Key("Escape");
+    Cancel(dialog, DialogCancel::Escape);
     ASSERT_TRUE(ColourDialogCloses(app, dialog));
 
     x::Click(3);  // where the pointer is: on B
@@ -41,6 +40,30 @@ TEST(AfterDialog, ARightPressAfterCancellingRemovesTheMarkerUnderThePointer) {
         WaitUntil([&] { return (seen = MarkerTipColumns(Capture(app.Editor()))) == onlyA; }, kChangeTimeout);
     EXPECT_TRUE(removed) << "B should be gone and A kept; markers on " << ::testing::PrintToString(seen) << "\n"
                          << SaveScreenshot("after the right press") << "\nSTDERR:\n" << app.Stderr();
+}
+
+TEST(AfterDialog, ARightPressAfterAcceptingRemovesTheMarkerUnderThePointer) {
+    RampletApp app;
+    app.ClickAt(124, kMarkerRow);
+    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
+    app.ClickAt(300, kMarkerRow);
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124And300()), "two inner markers"));
+
+    // The marker on 123, taken at 120 so as to make no double click with
+    // the press at 124.  While the dialog is open the pointer goes over it
+    // to the marker on 298.
+    app.DoubleClickAt(120, kMarkerRow);
+    XWindow dialog = 0;
+    ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 120"));
+    app.MoveTo(298, kMarkerRow);
+    EnterColour("#3060c0");
+    ASSERT_TRUE(ColourDialogCloses(app, dialog));
+
+    // No move since: the right press removes the marker on 298, not the one
+    // the double click hovered.
+    x::Click(3);
+    const kit::Colour chosen = Rgb(0x30, 0x60, 0xC0);
+    EXPECT_TRUE(app.EditorShows(PictureOf({{0.3, kBlack, chosen}, {0.7, chosen, kWhite}}), "right press on 298"));
 }
 
 }  // namespace
