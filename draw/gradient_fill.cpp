@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "toolkit/arith.h"
 #include "toolkit/gdi.h"
@@ -70,8 +72,13 @@ void Gradient(kit::Handle hDC, const kit::Rect& rect, kit::Colour start, kit::Co
     if (clip.Empty()) return;
     const std::int64_t visibleFirst = vertical ? clip.top : clip.left;
     const std::int64_t visibleLast = (vertical ? clip.bottom : clip.right) - 1;
-    const std::int64_t crossFrom = std::max<std::int64_t>(vertical ? left : top, vertical ? clip.left : clip.top);
-    const std::int64_t crossTo = std::min<std::int64_t>(vertical ? right : bottom, vertical ? clip.right : clip.bottom);
+    // Across the axis each step covers what FillRect covers: edges given
+    // the wrong way round fill the run between them moved on by one.
+    std::int64_t crossFrom = vertical ? left : top;
+    std::int64_t crossTo = vertical ? right : bottom;
+    if (crossTo < crossFrom) std::tie(crossFrom, crossTo) = std::pair(crossTo + 1, crossFrom + 1);
+    crossFrom = std::max<std::int64_t>(crossFrom, vertical ? clip.left : clip.top);
+    crossTo = std::min<std::int64_t>(crossTo, vertical ? clip.right : clip.bottom);
     if (crossTo <= crossFrom) return;
     const std::int64_t first = std::max<std::int64_t>(0, std::min(n - 1, visibleFirst - near));
     const std::int64_t last = std::min(n - 1, visibleLast - near);

@@ -9,7 +9,8 @@ namespace draw {
 
 // Paints the rectangle top..bottom by left..right with one band per entry,
 // top to bottom when `vertical`, else left to right.  Along the axis both
-// edges are inclusive; across it the far edge is exclusive.  The last entry
+// edges are inclusive; across it the far edge is exclusive, and swapped
+// edges cover what FillRect covers (far + 1 .. near).  The last entry
 // always reaches the far edge; a band passing the far edge is cut there and
 // the entries after it are not painted.
 void GradientFill(kit::Handle hDC, double top, double left, double bottom, double right,

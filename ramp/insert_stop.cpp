@@ -1,4 +1,4 @@
-// A left press in the marker strip.  On the hovered marker it starts a hold;
+// A left press in the marker strip starts a hold on the marker under it;
 // anywhere else within the bar's reach it splits the stop under the pointer
 // there, and the new boundary takes the colour that the bar shows.
 #include <algorithm>
@@ -32,6 +32,8 @@ double Limit(double value, double lo, double hi) { return std::min(std::max(valu
 }  // namespace
 
 kit::Result TRamplet::LButtonDown(int nRow, int nCol, std::int64_t) {
+    // During a hold the held stop stays the hovered one.
+    if (!lCaptured) HoverAt(nRow, nCol);
     const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
     const ScreenDC screen(*this);
     if (oInkOver) {

@@ -51,10 +51,10 @@ bool TRamplet::HoveredIsMovable() const {
 }
 
 kit::Result TRamplet::MouseMove(int nRow, int nCol, std::int64_t) {
-    const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
     if (lCaptured) {
         // A drag step; the held stop stays the hovered one throughout.
         if (HoveredIsMovable()) {
+            const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
             // Hundredths of the bar, halves away from zero.  One division of
             // whole numbers keeps an exact half exact.
             const double f = std::round(kit::nDiv(100 * (nCol - g.nBarLeft), g.nBarWidth)) / 100;
@@ -86,25 +86,31 @@ kit::Result TRamplet::MouseMove(int nRow, int nCol, std::int64_t) {
                 Refresh();
             }
         }
-    } else if (!IsOver(nRow, nCol)) {
-        kit::CursorArrow();
-        oInkOver = nullptr;
     } else {
-        kit::CursorHand();
-        // First match wins: a boundary belongs to the stop that it closes.
-        oInkOver = nullptr;
-        for (const auto& ink : aInks) {
-            if (Within(nCol, ink->nColStart, nAux) || Within(nCol, ink->nColEnd, nAux)) {
-                oInkOver = ink.get();
-                break;
-            }
-        }
-        // The markers at both ends of the bar are fixed.
-        if (oInkOver)
-            oInkOver->lMove = !(Within(nCol, g.nBarLeft, nAux) || Within(nCol, g.nBarRight - 2, nAux));
+        HoverAt(nRow, nCol);
     }
     kit::TrackMouseEvent(hWnd, kit::TME_LEAVE);
     return kit::NONE;
+}
+
+void TRamplet::HoverAt(int nRow, int nCol) {
+    if (!IsOver(nRow, nCol)) {
+        kit::CursorArrow();
+        oInkOver = nullptr;
+        return;
+    }
+    kit::CursorHand();
+    // First match wins: a boundary belongs to the stop that it closes.
+    oInkOver = nullptr;
+    for (const auto& ink : aInks) {
+        if (Within(nCol, ink->nColStart, nAux) || Within(nCol, ink->nColEnd, nAux)) {
+            oInkOver = ink.get();
+            break;
+        }
+    }
+    // The markers at both ends of the bar are fixed.
+    const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
+    if (oInkOver) oInkOver->lMove = !(Within(nCol, g.nBarLeft, nAux) || Within(nCol, g.nBarRight - 2, nAux));
 }
 
 kit::Result TRamplet::LButtonUp(int, int, std::int64_t) {

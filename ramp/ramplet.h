@@ -67,4 +67,8 @@ private:
     int PosOf(const Tink* ink) const;
     // Whether the hovered stop's closing boundary may be dragged or removed.
     bool HoveredIsMovable() const;
+    // Finds the marker under the pointer, sets the pointer shape and whether
+    // the marker may move: what a move there does, and what a press does
+    // first, since an edit may have put a marker under a pointer at rest.
+    void HoverAt(int nRow, int nCol);
 };

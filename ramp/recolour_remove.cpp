@@ -33,6 +33,8 @@ kit::Result TRamplet::LDblClick(int, int nCol, std::int64_t) {
 }
 
 kit::Result TRamplet::RButtonDown(int nRow, int nCol, std::int64_t) {
+    // During a hold the held stop stays the hovered one.
+    if (!lCaptured) HoverAt(nRow, nCol);
     if (!IsOver(nRow, nCol) || !oInkOver || !HoveredIsMovable()) return kit::NONE;
     const int k = PosOf(oInkOver);
     if (k == 1) {

@@ -137,6 +137,30 @@ TEST(GradientFill, CrossAxisCoverage) {
     EXPECT_EQ(picture(std::nullopt), vertical);
 }
 
+// Swapped cross edges paint as FillRect does, in both orientations.
+TEST(GradientFill, SwappedCrossEdgesPaintAsFillRectDoes) {
+    Canvas pixel(1, 1);
+    GradientFill(pixel.dc(), 0, 0, -1, 1, {{1, 0x000000, 0x000000}}, false);
+    EXPECT_EQ(pixel.At(0, 0), 0x000000u);
+
+    const SegmentArray two{Band('A', 0.5), Band('B', 0.5)};
+    Canvas across(9, 7), down(9, 7);
+    GradientFill(across.dc(), 4, 1, 1, 6, two, false);  // rows 2..4
+    EXPECT_EQ(across.Picture(0, 0, 9, 7, kBand[0]), (std::vector<std::string>{".........", ".........", ".###.....",
+                                                                              ".###.....", ".###.....", ".........",
+                                                                              "........."}));
+    EXPECT_EQ(across.Picture(0, 0, 9, 7, kBand[1]), (std::vector<std::string>{".........", ".........", "....###..",
+                                                                              "....###..", "....###..", ".........",
+                                                                              "........."}));
+    GradientFill(down.dc(), 1, 6, 6, 2, two, true);  // columns 3..6
+    EXPECT_EQ(down.Picture(0, 0, 9, 7, kBand[0]), (std::vector<std::string>{".........", "...####..", "...####..",
+                                                                            "...####..", ".........", ".........",
+                                                                            "........."}));
+    EXPECT_EQ(down.Picture(0, 0, 9, 7, kBand[1]), (std::vector<std::string>{".........", ".........", ".........",
+                                                                            ".........", "...####..", "...####..",
+                                                                            "...####.."}));
+}
+
 TEST(GradientFill, BitsAbove23AreIgnored) {
     Canvas plain(40, 1), marked(40, 1);
     GradientFill(plain.dc(), 0, 0, 1, 39, {{0.5, 0x123456, 0x654321}, {0.5, 0x00FF00, 0xFF0000}}, false);

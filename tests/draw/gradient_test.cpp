@@ -66,6 +66,39 @@ TEST(Gradient, ShortAndInvertedRampsPaintNothing) {
     EXPECT_TRUE(canvas.Changed().empty());
 }
 
+// Across the axis a step covers exactly what FillRect covers, swapped edges
+// included: a flat ramp over near..far paints what FillRect paints over
+// near..far + 1 with the same cross edges.
+TEST(Gradient, CrossAxisCoversWhatFillRectCovers) {
+    struct Cross {
+        double from, to;
+    };
+    const Cross crosses[] = {{1, 4}, {4, 1}, {2, 1}, {0, -1}, {3, -5}, {9, 5}, {3, 3}, {12, 2}};
+    for (bool vertical : {false, true})
+        for (const Cross& cross : crosses) {
+            Canvas ramp(8, 8), fill(8, 8);
+            const Rect rect = vertical ? Rect{1, cross.from, 6, cross.to} : Rect{cross.from, 1, cross.to, 6};
+            Gradient(ramp.dc(), rect, Grey(60), Grey(60), vertical);
+            const kit::Handle brush = kit::CreateSolidBrush(Grey(60));
+            kit::FillRect(fill.dc(),
+                          vertical ? Rect{1, cross.from, 7, cross.to} : Rect{cross.from, 1, cross.to, 7}, brush);
+            kit::DeleteObject(brush);
+            EXPECT_EQ(ramp.Picture(0, 0, 8, 8, Grey(60)), fill.Picture(0, 0, 8, 8, Grey(60)))
+                << (vertical ? "vertical" : "horizontal") << ", cross edges " << cross.from << " and " << cross.to;
+        }
+}
+
+TEST(Gradient, SwappedCrossEdgesKeepTheRamp) {
+    Canvas canvas(12, 3);
+    Gradient(canvas.dc(), Rect{2, 0, 0, 10}, Grey(0), Grey(255), false);  // rows 1 and 2
+    const int levels[] = {0, 25, 51, 76, 102, 127, 153, 178, 204, 229, 229};
+    for (int x = 0; x <= 10; ++x) {
+        EXPECT_EQ(canvas.At(x, 0), kPaper) << x;
+        EXPECT_EQ(canvas.At(x, 1), Grey(levels[x])) << x;
+        EXPECT_EQ(canvas.At(x, 2), Grey(levels[x])) << x;
+    }
+}
+
 TEST(Gradient, TwoPixelsAreOneStepOfTheStartColour) {
     Canvas canvas(4, 1);
     Gradient(canvas.dc(), Rect{0, 1, 1, 2}, Grey(40), Grey(240), false);

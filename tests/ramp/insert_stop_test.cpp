@@ -129,27 +129,47 @@ TEST_F(InsertStopTest, ADoubleClickAwayFromMarkersInsertsOnce) {
     EXPECT_TRUE(Invariants());
 }
 
-// The layout spreads the fractions over two columns fewer than the press
-// divides by: just right of a boundary the press fraction lies left of it.
-TEST_F(InsertStopTest, APressJustRightOfAnUnhoveredBoundaryLeavesNoNegativeShare) {
+// A press on a marker that no move has hovered holds it: the pointer came
+// from above the strip, or every press in the strip lands on a marker.
+TEST_F(InsertStopTest, APressOnAMarkerNoMoveHoveredHoldsIt) {
+    struct Case {
+        const char* what;
+        int width;
+        std::vector<Stop> stops;
+        int col;
+        int held;
+    };
+    const Case cases[] = {
+        {"just right of a boundary at 293.5", 400, {{0.75, 0x0000FF, 0x00FF00}, {0.25, 0x00FF00, 0xFF0000}}, 294, 1},
+        {"a bar of width zero", 20, {{0, kBlack, 0x808080}, {1, 0x808080, kWhite}}, 10, 1},
+    };
+    for (const Case& c : cases) {
+        MakeEditor(c.width, 70);
+        SetStops(c.stops);
+        Move(c.col, 30);
+        ASSERT_EQ(ramp->oInkOver, nullptr) << c.what;
+        Press(c.col, 55);
+        EXPECT_TRUE(ramp->lCaptured) << c.what;
+        EXPECT_EQ(Hovered(), c.held) << c.what;
+        EXPECT_EQ(Stops(), c.stops) << c.what;
+        EXPECT_TRUE(Invariants()) << c.what;
+        Release(c.col, 55);
+    }
+}
+
+// A layout made for another size: the layout spreads the fractions over two
+// columns fewer than the press divides by, and over the old width.  A press
+// away from the markers shown still splits inside the stop it lands in.
+TEST_F(InsertStopTest, APressOnAStaleLayoutLeavesNoNegativeShare) {
     SetStops({{0.75, 0x0000FF, 0x00FF00}, {0.25, 0x00FF00, 0xFF0000}});  // boundary at 293.5
-    Move(294, 30);  // nothing hovered: the pointer was above the strip
-    Press(294, 55);
+    ASSERT_TRUE(TheWindowSystem().MoveWindow(ramp->hWnd, 10, 10, 800, 70));
+    Pump();
+    PressAway(300);  // f = 290 / 780, left of the boundary
     const std::vector<double> f = Fractions();
     ASSERT_EQ(f.size(), 3u);
     EXPECT_NEAR(f[0], 0.75, 1e-12);
     EXPECT_NEAR(f[1], 0, 1e-12);
     EXPECT_NEAR(f[2], 0.25, 1e-12);
-    EXPECT_TRUE(Invariants());
-}
-
-TEST_F(InsertStopTest, ABarOfWidthZeroSplitsAtItsStart) {
-    MakeEditor(20, 70);  // bar width 0
-    SetStops({{0, kBlack, 0x808080}, {1, 0x808080, kWhite}});
-    Move(10, 0);
-    Press(10, 55);  // in the zero-width first stop
-    ASSERT_EQ(ramp->aInks.size(), 3u);
-    EXPECT_EQ(Fractions(), (std::vector<double>{0, 0, 1}));
     EXPECT_TRUE(Invariants());
 }
 

@@ -143,32 +143,38 @@ TEST_F(RecolourRemoveTest, ARightPressDuringADragRemovesTheHeldMarkerAndEndsTheH
     EXPECT_TRUE(StopsAre({{1, kA, kC}}));
 }
 
-// The pointer can reach the left-end zone without a move being reported;
-// a later stop must not take the left end's colour then.
+// The two clicks of a double click may lie two pixels apart: the first
+// hovers the second stop's marker, the second lands in the left-end zone.
+// A later stop must not take the left end's colour then.
 TEST_F(RecolourRemoveTest, OnlyTheFirstStopTakesTheLeftEndColour) {
     SetStops({{0, kA, kB}, {0.02, kB, kC}, {0.98, kC, kD}});  // second stop closes at 17.56
     platform.colourAnswers = {kRed};
-    Move(20, 55);
+    Move(16, 55);
+    Press(16, 55);
     ASSERT_EQ(Hovered(), 2);
-    DoubleClick(14, 55);  // presses without a move
+    Release(16, 55);
+    SecondPress(14, 55);
+    Release(14, 55);
     ASSERT_EQ(platform.colourRequests.size(), 1u);
     EXPECT_EQ(platform.colourRequests[0].initial, kC);
     EXPECT_EQ(Stops(), (std::vector<Stop>{{0, kA, kB}, {0.02, kB, kRed}, {0.98, kRed, kD}}));
 }
 
 // Two zero-width stops at the same place: GetInkPos names the earlier one;
-// recolouring and removing still act on the held stop.
+// recolouring and removing still act on the held stop.  Only a hold keeps
+// the later twin hovered: a press or a move there finds the earlier one.
 TEST_F(RecolourRemoveTest, ZeroWidthTwinsKeepTheirBoundariesWhole) {
     SetStops({{0.5, kA, kB}, {0, kB, kB}, {0.3, kB, kC}, {0.2, kC, kD}});
     Move(312, 55);
     Press(312, 55);
     Move(200, 55);  // the third stop shrinks onto the second
-    Release(200, 55);
     ASSERT_EQ(Hovered(), 3);
     ASSERT_EQ(ramp->GetInkPos(), 2);
     platform.colourAnswers = {kGreen};
-    DoubleClick(200, 55);
+    TheWindowSystem().SendMessage(ramp->hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MakeLParam(200, 55));
+    Pump();
     EXPECT_TRUE(StopsAre({{0.5, kA, kB}, {0, kB, kB}, {0, kB, kGreen}, {0.5, kGreen, kD}}));
+    ASSERT_TRUE(ramp->lCaptured);
     RightPress(200, 55);
     EXPECT_TRUE(StopsAre({{0.5, kA, kB}, {0, kB, kB}, {0.5, kB, kD}}));
     EXPECT_EQ(platform.beeps, 1);

@@ -21,14 +21,17 @@ struct Box {
 };
 
 struct Case {
-    enum Op { Line, Fill, RoundRect, Pixel } op = Line;
+    enum Op { Line, Fill, RoundRect, Pixel, Gradient } op = Line;
     std::string group;  // what the case is about, for the report
     int width = 40, height = 30;  // the canvas
     std::vector<Box> clip;        // union of these boxes; none: no clip region
     // Line: from (a, b) to (c, d).  Fill: left a, top b, right c, bottom d.
     // RoundRect: the same box, corner ellipse e x f.  Pixel: probes at (a, b)
-    // and (c, d) after a fill of the box (e, f)-(e + 4, f + 4).
+    // and (c, d) after a fill of the box (e, f)-(e + 4, f + 4).  Gradient:
+    // a ramp from kPen to kBrush over the box, as the editor's drawing layer
+    // paints it with one FillRect per step, top to bottom when `vertical`.
     int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+    bool vertical = false;
     int penStyle = kSolid;
     int penWidth = 1;
     bool hollow = false;

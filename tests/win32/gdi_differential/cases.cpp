@@ -16,6 +16,10 @@ std::string Case::Text() const {
             s << "FillRect(" << e << ", " << f << ", " << e + 4 << ", " << f + 4 << ") GetPixel(" << a << ", " << b
               << ") GetPixel(" << c << ", " << d << ")";
             break;
+        case Gradient:
+            s << "Gradient(left " << a << ", top " << b << ", right " << c << ", bottom " << d << ", "
+              << (vertical ? "top to bottom" : "left to right") << ")";
+            break;
     }
     if (op == Line || op == RoundRect)
         s << ", " << (penStyle == kInsideFrame ? "inside-frame" : "solid") << " pen " << penWidth << " wide";
@@ -74,6 +78,17 @@ Case Pixel(const char* group, int x0, int y0, int x1, int y1, std::vector<Box> c
     return c;
 }
 
+Case Ramp(const char* group, int left, int top, int right, int bottom, bool vertical, int width = 40,
+          int height = 30) {
+    Case c;
+    c.op = Case::Gradient;
+    c.group = group;
+    c.a = left, c.b = top, c.c = right, c.d = bottom;
+    c.vertical = vertical;
+    c.width = width, c.height = height;
+    return c;
+}
+
 }  // namespace
 
 std::vector<Case> TableCases() {
@@ -121,6 +136,31 @@ std::vector<Case> TableCases() {
     cases.push_back(Fill("FillRect, partly outside", -100, -100, 100, 100));
     cases.push_back(Fill("FillRect, wholly outside", 40, 0, 45, 30));
     cases.push_back(Fill("FillRect, wholly outside", -8, -8, 0, 0));
+
+    // Ramps along either axis; across it the edges given either way round,
+    // as FillRect takes them.  The smallest: one pixel, its bottom above it.
+    cases.push_back(Ramp("Gradient, cross edges swapped", 0, 0, 1, -1, false, 1, 1));
+    cases.push_back(Ramp("Gradient, cross edges swapped", 0, 0, -1, 1, true, 1, 1));
+    for (bool vertical : {false, true}) {
+        const auto ramp = [&](const char* group, int near, int far, int crossFrom, int crossTo) {
+            cases.push_back(vertical ? Ramp(group, crossFrom, near, crossTo, far, true)
+                                     : Ramp(group, near, crossFrom, far, crossTo, false));
+        };
+        ramp("Gradient", 3, 27, 4, 9);
+        ramp("Gradient", 5, 6, 2, 20);
+        ramp("Gradient, empty", 5, 5, 2, 20);
+        ramp("Gradient, empty", 9, 3, 2, 20);
+        ramp("Gradient, empty", 3, 27, 7, 7);
+        ramp("Gradient, cross edges swapped", 3, 27, 9, 4);
+        ramp("Gradient, cross edges swapped", 3, 27, 5, 4);
+        ramp("Gradient, cross edges swapped", 3, 27, 0, -1);
+        ramp("Gradient, cross edges swapped", -8, 45, 35, -5);
+        ramp("Gradient, partly outside", -20, 12, -5, 8);
+        ramp("Gradient, partly outside", 25, 60, 20, 45);
+        ramp("Gradient, wholly outside", 45, 60, 2, 9);
+        ramp("Gradient, wholly outside", 3, 27, -9, -2);
+        ramp("Gradient, wholly outside", 3, 27, -2, -9);
+    }
 
     // Rounded rectangles from 1 x 1 boxes up, corners from none to larger
     // than the box.
@@ -173,6 +213,14 @@ std::vector<Case> TableCases() {
         round.clip = holed;
         cases.push_back(round);
     }
+    // Ramps through the clip, their cross edges either way round.
+    for (const Box& r : {Box{-3, 2, 38, 27}, Box{-3, 27, 38, 2}}) {
+        Case across = Ramp("clipping", r.left, r.top, r.right, r.bottom, false);
+        Case down = Ramp("clipping", r.top, r.left, r.bottom, r.right, true);
+        across.clip = down.clip = holed;
+        cases.push_back(across);
+        cases.push_back(down);
+    }
     return cases;
 }
 
@@ -183,7 +231,7 @@ std::vector<Case> RandomCases(std::uint64_t seed, int count) {
     for (int i = 0; i < count; ++i) {
         Case c;
         c.group = "random";
-        c.op = static_cast<Case::Op>(pick(0, 3));
+        c.op = static_cast<Case::Op>(pick(0, 4));
         c.a = pick(-10, 50), c.b = pick(-10, 40), c.c = pick(-10, 50), c.d = pick(-10, 40);
         switch (c.op) {
             case Case::Line: c.penWidth = pick(0, 7); break;
@@ -199,6 +247,7 @@ std::vector<Case> RandomCases(std::uint64_t seed, int count) {
                 break;
             }
             case Case::Pixel: c.e = pick(-2, 38), c.f = pick(-2, 28); break;
+            case Case::Gradient: c.vertical = pick(0, 1) == 0; break;
         }
         if (pick(0, 3) == 0)
             for (int n = pick(1, 3); n > 0; --n) {

@@ -12,6 +12,29 @@ namespace {
 // red, green, blue.
 std::uint32_t Swapped(std::uint32_t v) { return ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF); }
 
+// The ramp as the drawing layer defines it: step i fills the positions
+// nearEdge + i and nearEdge + i + 1 along the axis and the cross edges as they
+// are given, in its colour carried in 8-bit fixed point.
+void Gradient(HDC dc, const Case& c) {
+    const int nearEdge = c.vertical ? c.b : c.a;
+    const int n = (c.vertical ? c.d : c.c) - nearEdge;
+    if (n <= 0) return;
+    int acc[3], inc[3];
+    for (int k = 0; k < 3; ++k) {
+        const int fromLevel = (kPen >> 8 * k) & 0xFF, toLevel = (kBrush >> 8 * k) & 0xFF;
+        acc[k] = fromLevel * 256;
+        inc[k] = (toLevel - fromLevel) * 256 / n;
+    }
+    for (int i = 0; i < n; ++i) {
+        HBRUSH step = CreateSolidBrush(RGB(acc[0] >> 8, acc[1] >> 8, acc[2] >> 8));
+        const int a = nearEdge + i, b = nearEdge + i + 2;
+        const RECT r = c.vertical ? RECT{c.a, a, c.c, b} : RECT{a, c.b, b, c.d};
+        FillRect(dc, &r, step);
+        DeleteObject(step);
+        for (int k = 0; k < 3; ++k) acc[k] += inc[k];
+    }
+}
+
 }  // namespace
 
 void ScribbleOnTheHeap() {
@@ -74,6 +97,7 @@ Outcome DrawWithGdi(const Case& c) {
             out.probes = {GetPixel(dc, c.a, c.b), GetPixel(dc, c.c, c.d)};
             break;
         }
+        case Case::Gradient: Gradient(dc, c); break;
     }
     GdiFlush();
     out.pixels.resize(count);

@@ -2,6 +2,7 @@
 // clip region, through a DC on a kit surface limited to that region.
 #include "case.h"
 
+#include "draw/gradient_fill.h"
 #include "toolkit/gdi.h"
 #include "toolkit/gdi/window_layer.h"
 #include "toolkit/raster/region.h"
@@ -28,6 +29,9 @@ void Draw(kit::Handle dc, const Case& c, Outcome& out) {
         case Case::Pixel:
             kit::FillRect(dc, kit::Rect{double(c.f), double(c.e), c.f + 4.0, c.e + 4.0}, brush);
             out.probes = {kit::GetPixel(dc, c.a, c.b), kit::GetPixel(dc, c.c, c.d)};
+            break;
+        case Case::Gradient:
+            draw::Gradient(dc, kit::Rect{double(c.b), double(c.a), double(c.d), double(c.c)}, kPen, kBrush, c.vertical);
             break;
     }
     kit::SelectObject(dc, oldPen);
