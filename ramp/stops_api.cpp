@@ -5,13 +5,13 @@
 
 namespace {
 
-// The stops cover the bar exactly once: a stop at least, none negative or
-// undefined, and together the whole bar up to the rounding of a sum.
+// The stops cover the bar exactly once: no share negative, and together the
+// whole bar up to the rounding of a sum.  No stop at all sums to 0, and a
+// share that is infinite or not a number leaves no finite sum.
 bool CoverTheBar(const std::vector<RampletStop>& stops) {
-    if (stops.empty()) return false;
     double sum = 0;
     for (const RampletStop& stop : stops) {
-        if (!std::isfinite(stop.share) || stop.share < 0) return false;
+        if (stop.share < 0) return false;
         sum += stop.share;
     }
     return std::abs(sum - 1) <= 1e-9;
