@@ -13,12 +13,6 @@ namespace {
 bool Within(double value, double centre, double reach) { return centre - reach <= value && value <= centre + reach; }
 }  // namespace
 
-kit::Result TRamplet::HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std::int64_t nLParam) {
-    // The kit's dispatch does not route the leave notification.
-    if (nMsg == kit::WM_MOUSELEAVE) return MouseLeave(kit::nHiWord(nLParam), kit::nLoWord(nLParam), nWParam);
-    return kit::TControl::HandleEvent(nMsg, nWParam, nLParam);
-}
-
 bool TRamplet::IsOver(double nRow, double nCol) {
     const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
     return nRow >= g.nStripTop && g.nBarLeft - nAux <= nCol && nCol <= g.nBarRight + nAux;

@@ -3,11 +3,14 @@
 // interaction.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "draw/segment.h"
+#include "ramp/ramplet_stop.h"
 #include "ramp/tink.h"
 #include "toolkit/control.h"
 
@@ -50,6 +53,17 @@ public:
     std::string ClassName() const override { return "TRAMPLET"; }
     static bool lRegistered;
 
+    // For a program embedding the editor: the stops, left to right.
+    std::vector<RampletStop> GetStops() const;
+    // Refused, with nothing changed, unless there is a stop and every share
+    // is finite and >= 0 and the shares add up to 1 within 1e-9.  Lays the
+    // stops out and repaints; a different set of stops ends any hover and
+    // hold.  Never calls bChanged.
+    bool SetStops(const std::vector<RampletStop>& aStops);
+    // Called once after each message in which the user changed the stops,
+    // when the editor is done with them: it may read or replace them.
+    std::function<void()> bChanged{};
+
     std::vector<std::unique_ptr<Tink>> aInks;  // left to right; positions are 1-based
     draw::SegmentArray aGradOut;
     double nMargin = 10;
@@ -71,4 +85,11 @@ private:
     // the marker may move: what a move there does, and what a press does
     // first, since an edit may have put a marker under a pointer at rest.
     void HoverAt(int nRow, int nCol);
+
+    // Handlers may hold a stop across a message loop of their own (the
+    // colour dialog's).  Stops replaced meanwhile stay alive, out of aInks,
+    // until the outermost handler returns, so no address is reused under them.
+    int nHandling_ = 0;
+    std::vector<std::unique_ptr<Tink>> aRetired_;
+    std::uint64_t nReplacements_ = 0;  // counts the replacements through SetStops
 };

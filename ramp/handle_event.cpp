@@ -1,0 +1,51 @@
+// Every message to the editor comes in here.  The leave notification goes
+// to MouseLeave, as the kit's dispatch does not route it; and when the
+// user's gesture has changed the stops, bChanged is called once the handler
+// is done with them.
+#include <optional>
+
+#include "ramp/ramplet.h"
+#include "toolkit/services.h"
+#include "toolkit/winconst.h"
+
+namespace {
+
+// Painting and hovering change no stop; every other message might.
+bool MayChangeStops(std::uint32_t nMsg, bool holding) {
+    if (nMsg == kit::WM_PAINT || nMsg == kit::WM_ERASEBKGND) return false;
+    return nMsg != kit::WM_MOUSEMOVE || holding;
+}
+
+}  // namespace
+
+kit::Result TRamplet::HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std::int64_t nLParam) {
+    std::optional<std::vector<RampletStop>> before;
+    if (MayChangeStops(nMsg, lCaptured)) before = GetStops();
+    const std::uint64_t replacements = nReplacements_;
+
+    class Handling {
+    public:
+        explicit Handling(TRamplet& ramp) : ramp_(ramp) { ++ramp_.nHandling_; }
+        ~Handling() {
+            if (--ramp_.nHandling_ == 0) ramp_.aRetired_.clear();
+        }
+        Handling(const Handling&) = delete;
+        Handling& operator=(const Handling&) = delete;
+
+    private:
+        TRamplet& ramp_;
+    };
+    kit::Result result;
+    {
+        const Handling handling(*this);
+        result = nMsg == kit::WM_MOUSELEAVE ? MouseLeave(kit::nHiWord(nLParam), kit::nLoWord(nLParam), nWParam)
+                                            : kit::TControl::HandleEvent(nMsg, nWParam, nLParam);
+    }
+
+    // Stops replaced through SetStops meanwhile are the host's, not the user's.
+    if (!before || nReplacements_ != replacements || GetStops() == *before) return result;
+    // A copy: the callback may replace itself, or delete the editor.
+    const std::function<void()> changed = bChanged;
+    if (changed) changed();
+    return result;
+}
