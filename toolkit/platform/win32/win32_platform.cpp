@@ -9,43 +9,16 @@
 
 namespace kit {
 
-Win32Platform::Win32Platform() = default;
+Win32Platform::~Win32Platform() { DestroyAllWindows(); }
 
-Win32Platform::~Win32Platform() {
-    windows_.Clear([](Win32TopLevelWindow& window) { window.Destroy(); });
-}
-
-std::optional<PixelRect> Win32Platform::CreateTopLevel(Handle hWnd, const TopLevelRequest& request) {
-    if (hWnd == 0 || windows_.Has(hWnd)) {
-        lastError_ = "The window handle " + std::to_string(hWnd) + " cannot take a new native window.";
-        return std::nullopt;
-    }
+std::unique_ptr<NativeWindow> Win32Platform::MakeTopLevel(Handle hWnd, const TopLevelRequest& request,
+                                                          std::string& error) {
     auto window = std::make_unique<Win32TopLevelWindow>(*this, hWnd);
-    if (!window->Create(request, lastError_)) return std::nullopt;
-    const PixelRect client = window->ClientRect();
-    windows_.Add(hWnd, std::move(window));
-    return client;
+    if (!window->Create(request, error)) return nullptr;
+    return window;
 }
 
-void Win32Platform::DestroyTopLevel(Handle hWnd) {
-    std::unique_ptr<Win32TopLevelWindow> window = windows_.Take(hWnd);
-    if (!window) return;
-    window->Destroy();
-    windows_.Retire(std::move(window));
-}
-
-void Win32Platform::ShowTopLevel(Handle hWnd, int showCommand) {
-    if (Win32TopLevelWindow* window = WindowFor(hWnd)) window->Show(showCommand);
-}
-
-std::string Win32Platform::LastErrorText() { return lastError_; }
-
-void Win32Platform::Present(Handle hWnd, const Surface& pixels, const PixelRect& changed) {
-    if (Win32TopLevelWindow* window = WindowFor(hWnd)) window->Present(pixels, changed);
-}
-
-void Win32Platform::ProcessEvents(bool wait) {
-    windows_.DeleteRetired();
+void Win32Platform::ProcessNativeEvents(bool wait) {
     bool handled = false;
     for (;;) {
         MSG msg;
@@ -57,12 +30,6 @@ void Win32Platform::ProcessEvents(bool wait) {
         if (handled || !wait) break;
         WaitMessage();
     }
-    windows_.DeleteRetired();
-}
-
-void Win32Platform::SetCursor(CursorShape shape) {
-    cursor_ = shape;
-    ::SetCursor(LoadCursorW(nullptr, shape == CursorShape::Hand ? IDC_HAND : IDC_ARROW));
 }
 
 void Win32Platform::Beep() { MessageBeep(MB_OK); }
@@ -74,28 +41,14 @@ Colour Win32Platform::GetSystemColour(SystemColour which) {
     return static_cast<Colour>(GetSysColor(which == SystemColour::WindowText ? COLOR_WINDOWTEXT : COLOR_WINDOW));
 }
 
-std::optional<Colour> Win32Platform::ChooseColour(Handle owner, Colour initial,
-                                                  const std::array<Colour, 16>& customColours) {
-    const Win32TopLevelWindow* window = WindowFor(owner);
-    std::optional<Colour> chosen;
-    {
-        BusyScope busy(*this);
-        chosen = RunColourDialog(window ? window->Native() : GetActiveWindow(), initial, customColours);
-    }
-    ReportPointerWhereItIs();
-    return chosen;
+std::optional<Colour> Win32Platform::OpenColourDialog(NativeWindow* owner, Colour initial,
+                                                      const std::array<Colour, 16>& customColours) {
+    const auto* window = static_cast<const Win32TopLevelWindow*>(owner);
+    return RunColourDialog(window ? window->Native() : GetActiveWindow(), initial, customColours);
 }
 
-bool Win32Platform::CanShowDialogs() { return true; }
-
-ErrorChoice Win32Platform::ShowErrorDialog(const ErrorDialogRequest& request) {
-    ErrorChoice choice;
-    {
-        BusyScope busy(*this);
-        choice = RunErrorDialog(request, GetActiveWindow(), [this](const std::string& path) { OpenTextFile(path); });
-    }
-    ReportPointerWhereItIs();
-    return choice;
+ErrorChoice Win32Platform::OpenErrorDialog(const ErrorDialogRequest& request) {
+    return RunErrorDialog(request, GetActiveWindow(), [this](const std::string& path) { OpenTextFile(path); });
 }
 
 void Win32Platform::OpenTextFile(const std::string& path) {
@@ -110,7 +63,9 @@ void Win32Platform::OpenTextFile(const std::string& path) {
     }
 }
 
-Win32TopLevelWindow* Win32Platform::WindowFor(Handle hWnd) const { return windows_.Find(hWnd); }
+Win32TopLevelWindow* Win32Platform::WindowFor(Handle hWnd) const {
+    return static_cast<Win32TopLevelWindow*>(FindWindow(hWnd));
+}
 
 std::uint64_t Win32Platform::EventTime(std::uint32_t messageTime) {
     if (messageTime < lastMessageTime_ && lastMessageTime_ - messageTime > 0x80000000u) ++messageTimeWraps_;
@@ -118,31 +73,14 @@ std::uint64_t Win32Platform::EventTime(std::uint32_t messageTime) {
     return (messageTimeWraps_ << 32) | messageTime;
 }
 
-// While a modal dialog ran, the pointer's moves went to it.  Windows tells
-// the window now under the pointer where it is before any later input, Wine
-// not always; so the window is told here, and a window no longer under the
-// pointer that it has left.
-void Win32Platform::ReportPointerWhereItIs() {
-    PlatformSink* sink = Sink();
+std::optional<BackendCore::PointerState> Win32Platform::PointerNow() {
     POINT screen{};
-    if (!sink || !GetCursorPos(&screen)) return;
-    const HWND under = WindowFromPoint(screen);
-    for (const auto& [hWnd, window] : windows_.All()) {
-        if (!under || window->Native() != under) continue;
-        POINT client = screen;
-        ScreenToClient(under, &client);
-        PointerEvent move;
-        move.x = client.x;
-        move.y = client.y;
-        const auto held = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
-        move.keyFlags = (held(VK_LBUTTON) ? MK_LBUTTON : 0) | (held(VK_RBUTTON) ? MK_RBUTTON : 0) |
-                        (held(VK_MBUTTON) ? MK_MBUTTON : 0) | (held(VK_SHIFT) ? MK_SHIFT : 0) |
-                        (held(VK_CONTROL) ? MK_CONTROL : 0);
-        move.timeMs = EventTime(GetTickCount());
-        sink->OnPointer(hWnd, move);
-        return;
-    }
-    for (const auto& [hWnd, window] : windows_.All()) sink->OnPointerLeft(hWnd);
+    if (!GetCursorPos(&screen)) return std::nullopt;
+    const auto held = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
+    const std::int64_t keyFlags = (held(VK_LBUTTON) ? MK_LBUTTON : 0) | (held(VK_RBUTTON) ? MK_RBUTTON : 0) |
+                                  (held(VK_MBUTTON) ? MK_MBUTTON : 0) | (held(VK_SHIFT) ? MK_SHIFT : 0) |
+                                  (held(VK_CONTROL) ? MK_CONTROL : 0);
+    return PointerState{{screen.x, screen.y}, keyFlags, EventTime(GetTickCount())};
 }
 
 }  // namespace kit

@@ -31,61 +31,39 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/platform/native_windows.h"
-#include "toolkit/platform/platform.h"
+#include "toolkit/platform/backend_core.h"
 
 namespace kit {
 
 class Win32TopLevelWindow;
 
-class Win32Platform : public Platform {
+class Win32Platform : public BackendCore {
 public:
-    Win32Platform();
+    Win32Platform() = default;
     ~Win32Platform() override;
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
 
-    std::optional<PixelRect> CreateTopLevel(Handle hWnd, const TopLevelRequest& request) override;
-    void DestroyTopLevel(Handle hWnd) override;
-    void ShowTopLevel(Handle hWnd, int showCommand) override;
-    std::string LastErrorText() override;
-
-    void Present(Handle hWnd, const Surface& pixels, const PixelRect& changed) override;
-    void ProcessEvents(bool wait) override;
-
-    void SetCursor(CursorShape shape) override;
     void Beep() override;
     std::uint32_t DoubleClickTimeMs() override;
     Colour GetSystemColour(SystemColour which) override;
-
-    std::optional<Colour> ChooseColour(Handle owner, Colour initial,
-                                       const std::array<Colour, 16>& customColours) override;
-
-    bool CanShowDialogs() override;
-    ErrorChoice ShowErrorDialog(const ErrorDialogRequest& request) override;
+    bool CanShowDialogs() override { return true; }
     void OpenTextFile(const std::string& path) override;
 
+    // The native window of a top-level, or null.
     Win32TopLevelWindow* WindowFor(Handle hWnd) const;
-    CursorShape Cursor() const { return cursor_; }
     // GetMessageTime's milliseconds, which wrap after 49 days, made monotonic.
     std::uint64_t EventTime(std::uint32_t messageTime);
 
-    // Marks a window procedure or a modal dialog as running: a window the
-    // kit destroys meanwhile is destroyed natively at once, but its object
-    // lives on until none runs.
-    class BusyScope : public NativeWindows<Win32TopLevelWindow>::BusyScope {
-    public:
-        explicit BusyScope(Win32Platform& platform)
-            : NativeWindows<Win32TopLevelWindow>::BusyScope(platform.windows_) {}
-    };
-
 private:
-    // The move Windows sends when a modal dialog goes away, or a leave.
-    void ReportPointerWhereItIs();
+    std::unique_ptr<NativeWindow> MakeTopLevel(Handle hWnd, const TopLevelRequest& request,
+                                               std::string& error) override;
+    void ProcessNativeEvents(bool wait) override;
+    std::optional<Colour> OpenColourDialog(NativeWindow* owner, Colour initial,
+                                           const std::array<Colour, 16>& customColours) override;
+    ErrorChoice OpenErrorDialog(const ErrorDialogRequest& request) override;
+    std::optional<PointerState> PointerNow() override;
 
-    NativeWindows<Win32TopLevelWindow> windows_;
-    CursorShape cursor_ = CursorShape::Arrow;
-    std::string lastError_;
     std::uint32_t lastMessageTime_ = 0;
     std::uint64_t messageTimeWraps_ = 0;
 };
