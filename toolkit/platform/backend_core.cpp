@@ -33,11 +33,11 @@ void BackendCore::DestroyAllWindows() {
 }
 
 void BackendCore::ShowTopLevel(Handle hWnd, int showCommand) {
-    if (NativeWindow* window = FindWindow(hWnd)) window->Show(showCommand);
+    if (NativeWindow* window = NativeWindowFor(hWnd)) window->Show(showCommand);
 }
 
 void BackendCore::Present(Handle hWnd, const Surface& pixels, const PixelRect& changed) {
-    if (NativeWindow* window = FindWindow(hWnd)) window->Present(pixels, changed);
+    if (NativeWindow* window = NativeWindowFor(hWnd)) window->Present(pixels, changed);
 }
 
 void BackendCore::ProcessEvents(bool wait) {
@@ -53,7 +53,7 @@ void BackendCore::SetCursor(CursorShape shape) {
 
 std::optional<Colour> BackendCore::ChooseColour(Handle owner, Colour initial,
                                                 const std::array<Colour, 16>& customColours) {
-    NativeWindow* window = FindWindow(owner);
+    NativeWindow* window = NativeWindowFor(owner);
     return RunModal([&] { return OpenColourDialog(window, initial, customColours); });
 }
 
@@ -64,8 +64,7 @@ ErrorChoice BackendCore::ShowErrorDialog(const ErrorDialogRequest& request) {
 
 // Windows tells the window now under the pointer where it is before any
 // later input comes, Wine and Qt not always; so that what the window shows
-// under the pointer is what lies there, it is told here.  Found by the
-// windows' own places: the display may not have taken the dialog down yet.
+// under the pointer is what lies there, it is told here.
 void BackendCore::ReportPointerWhereItIs() {
     for (const auto& [hWnd, window] : windows_.All()) window->ModalDialogClosed();
     PlatformSink* sink = Sink();

@@ -46,7 +46,7 @@ public:
 
 protected:
     // The native window of a kit's window, or null.
-    NativeWindow* FindWindow(Handle hWnd) const { return windows_.Find(hWnd); }
+    NativeWindow* NativeWindowFor(Handle hWnd) const { return windows_.Find(hWnd); }
     // Ends every native window; a backend calls it from its destructor,
     // while its system still runs.
     void DestroyAllWindows();

@@ -27,48 +27,10 @@
 // backend without windows.h.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "toolkit/platform/backend_core.h"
-
-namespace kit {
-
-class Win32TopLevelWindow;
-
-class Win32Platform : public BackendCore {
-public:
-    Win32Platform() = default;
-    ~Win32Platform() override;
-    Win32Platform(const Win32Platform&) = delete;
-    Win32Platform& operator=(const Win32Platform&) = delete;
-
-    void Beep() override;
-    std::uint32_t DoubleClickTimeMs() override;
-    Colour GetSystemColour(SystemColour which) override;
-    bool CanShowDialogs() override { return true; }
-    void OpenTextFile(const std::string& path) override;
-
-    // The native window of a top-level, or null.
-    Win32TopLevelWindow* WindowFor(Handle hWnd) const;
-    // GetMessageTime's milliseconds, which wrap after 49 days, made monotonic.
-    std::uint64_t EventTime(std::uint32_t messageTime);
-
-private:
-    std::unique_ptr<NativeWindow> MakeTopLevel(Handle hWnd, const TopLevelRequest& request,
-                                               std::string& error) override;
-    void ProcessNativeEvents(bool wait) override;
-    std::optional<Colour> OpenColourDialog(NativeWindow* owner, Colour initial,
-                                           const std::array<Colour, 16>& customColours) override;
-    ErrorChoice OpenErrorDialog(const ErrorDialogRequest& request) override;
-    std::optional<PointerState> PointerNow() override;
-
-    std::uint32_t lastMessageTime_ = 0;
-    std::uint64_t messageTimeWraps_ = 0;
-};
-
-}  // namespace kit
+#include "toolkit/platform/platform.h"
 
 // Starts the backend for the program named `programName`; returns null and
 // one line in `error` when Win32 refuses its window class.

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "toolkit/platform/win32/win32_platform.h"
 
 namespace kit {
 namespace {
@@ -47,13 +46,13 @@ bool Win32TopLevelWindow::RegisterWindowClass(std::string& error) {
     return false;
 }
 
-Win32TopLevelWindow::Win32TopLevelWindow(Win32Platform& platform, Handle hWnd)
-    : NativeWindow(platform, hWnd), platform_(platform) {}
+Win32TopLevelWindow::Win32TopLevelWindow(BackendCore& backend, Win32MessageClock& clock, Handle hWnd)
+    : NativeWindow(backend, hWnd), backend_(backend), clock_(clock) {}
 
 Win32TopLevelWindow::~Win32TopLevelWindow() { Destroy(); }
 
 bool Win32TopLevelWindow::Create(const TopLevelRequest& request, std::string& error) {
-    Win32Platform::BusyScope busy(platform_);
+    BackendCore::BusyScope busy(backend_);
     hwnd_ = CreateWindowExW(0, kWindowClass, Widen(request.caption).c_str(), StyleFor(request), request.x, request.y,
                             request.outerWidth, request.outerHeight, nullptr, nullptr, GetModuleHandleW(nullptr),
                             this);
@@ -132,7 +131,7 @@ LRESULT CALLBACK Win32TopLevelWindow::WindowProc(HWND hwnd, UINT message, WPARAM
         self->hwnd_ = nullptr;
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
-    Win32Platform::BusyScope busy(self->platform_);
+    BackendCore::BusyScope busy(self->backend_);
     return self->HandleMessage(message, wParam, lParam);
 }
 
@@ -161,7 +160,7 @@ LRESULT Win32TopLevelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM l
             break;
         case WM_SETCURSOR:
             if (LOWORD(lParam) == HTCLIENT) {
-                ShowCursorShape(platform_.Cursor());
+                ShowCursorShape(backend_.Cursor());
                 return TRUE;
             }
             break;
@@ -227,7 +226,7 @@ void Win32TopLevelWindow::ForwardPointer(PointerAction action, PointerButton but
     pointer.x = SignedLow(lParam);
     pointer.y = SignedHigh(lParam);
     pointer.keyFlags = static_cast<std::int64_t>(LOWORD(wParam));  // MK_ bits, as the kit numbers them
-    pointer.timeMs = platform_.EventTime(static_cast<std::uint32_t>(GetMessageTime()));
+    pointer.timeMs = clock_.Monotonic(static_cast<std::uint32_t>(GetMessageTime()));
     if (PlatformSink* sink = LiveSink()) sink->OnPointer(KitHandle(), pointer);
 }
 

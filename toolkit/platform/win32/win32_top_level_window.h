@@ -4,20 +4,20 @@
 
 #include <string>
 
+#include "toolkit/platform/backend_core.h"
 #include "toolkit/platform/native_window.h"
 #include "toolkit/platform/platform.h"
 #include "toolkit/platform/win32/win32_api.h"
+#include "toolkit/platform/win32/win32_message_clock.h"
 
 namespace kit {
-
-class Win32Platform;
 
 class Win32TopLevelWindow : public NativeWindow {
 public:
     // The window class every top-level window is made of; registered once.
     static bool RegisterWindowClass(std::string& error);
 
-    Win32TopLevelWindow(Win32Platform& platform, Handle hWnd);
+    Win32TopLevelWindow(BackendCore& backend, Win32MessageClock& clock, Handle hWnd);
     ~Win32TopLevelWindow() override;
 
     // Makes the native window, hidden; false and the system's reason in
@@ -44,7 +44,8 @@ private:
     void Paint();
     void CopyToScreen(HDC dc, const PixelRect& area) const;
 
-    Win32Platform& platform_;
+    BackendCore& backend_;
+    Win32MessageClock& clock_;
     HWND hwnd_ = nullptr;
     bool exposed_ = false;     // shown and not minimised since the last paint
     bool trackingLeave_ = false;
