@@ -34,7 +34,9 @@ public:
     PixelRect Bounds() const { return {0, 0, width_, height_}; }
     // Rows lie end to end, Width() pixels apart; null when empty.
     const std::uint32_t* Data() const { return pixels_.empty() ? nullptr : pixels_.data(); }
-    const std::uint32_t* Row(int y) const { return Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+    const std::uint32_t* Row(int y) const {
+        return Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    }
 
     // The parts of a client area of this size that the copy does not cover
     // (after a resize, before the kit presents again): the strip to the

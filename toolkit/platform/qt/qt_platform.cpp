@@ -74,7 +74,9 @@ void QtPlatform::OpenTextFile(const std::string& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
-QtTopLevelWindow* QtPlatform::WindowFor(Handle hWnd) const { return static_cast<QtTopLevelWindow*>(NativeWindowFor(hWnd)); }
+QtTopLevelWindow* QtPlatform::WindowFor(Handle hWnd) const {
+    return static_cast<QtTopLevelWindow*>(NativeWindowFor(hWnd));
+}
 
 // Qt gives no time for a pointer it has not sent an event for; the kit
 // times only presses.
