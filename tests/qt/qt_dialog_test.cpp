@@ -69,7 +69,7 @@ protected:
 
     static constexpr kit::Handle kOwner = 60;
     kit::QtPlatform& platform = qt_test::SharedPlatform();
-    qt_test::RecordingSink sink;
+    RecordingSink sink;
 };
 
 TEST_F(QtColourDialogTest, OkReturnsTheChosenColour) {
