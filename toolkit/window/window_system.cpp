@@ -62,7 +62,7 @@ const WindowSystem::Window* WindowSystem::Find(Handle hWnd) const {
 
 Handle WindowSystem::CreateWindow(const std::string& className, const std::string& caption, std::uint32_t style,
                                   int x, int y, int width, int height, Handle parent, int id,
-                                  MessageHandler* handler) {
+                                  MessageHandler* handler, std::uintptr_t nativeHost) {
     const WindowClass* cls = FindClass(className);
     if (!cls) {
         lastError_ = "Cannot find window class.";
@@ -102,6 +102,7 @@ Handle WindowSystem::CreateWindow(const std::string& className, const std::strin
         request.sizable = style & WS_THICKFRAME;
         request.minimizeBox = request.hasCaption && (style & WS_MINIMIZEBOX);
         request.maximizeBox = request.hasCaption && (style & WS_MAXIMIZEBOX);
+        request.nativeHost = nativeHost;
         const std::optional<PixelRect> client = platform_->CreateTopLevel(w->hWnd, request);
         if (!client) {
             lastError_ = platform_->LastErrorText();

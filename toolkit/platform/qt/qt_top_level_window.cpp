@@ -1,7 +1,6 @@
 #include "toolkit/platform/qt/qt_top_level_window.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 #include <QCloseEvent>
@@ -18,7 +17,6 @@
 
 #include "toolkit/platform/qt/qt_colour.h"
 #include "toolkit/platform/qt/qt_platform.h"
-#include "toolkit/platform/qt/qt_pointer.h"
 #include "toolkit/winconst.h"
 
 namespace kit {
@@ -61,8 +59,6 @@ QSize ClientSizeWithin(QSize outer, const FrameMargins& frame) {
     return {std::max(0, outer.width() - frame.left - frame.right),
             std::max(0, outer.height() - frame.top - frame.bottom)};
 }
-
-unsigned ButtonBit(PointerButton button) { return 1u << static_cast<unsigned>(button); }
 
 }  // namespace
 
@@ -212,7 +208,7 @@ void QtTopLevelWindow::mousePressEvent(QMouseEvent* event) { ForwardPointer(even
 // The kit finds double clicks itself.  Depending on the path an event took,
 // Qt sends the second press as a press, as a double click, or as both.
 void QtTopLevelWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (pressedButtons_ & ButtonBit(ToPointerButton(event->button()))) {
+    if (pointer_.PressAlreadyGiven(*event)) {
         event->accept();
         return;
     }
@@ -244,27 +240,9 @@ void QtTopLevelWindow::closeEvent(QCloseEvent* event) {
 
 void QtTopLevelWindow::ForwardPointer(QMouseEvent* event, PointerAction action) {
     event->accept();
-    PointerEvent pointer;
-    pointer.action = action;
-    // A button Qt no longer holds was released where the window did not see it.
-    if (!(event->buttons() & Qt::LeftButton)) pressedButtons_ &= ~ButtonBit(PointerButton::Left);
-    if (!(event->buttons() & Qt::RightButton)) pressedButtons_ &= ~ButtonBit(PointerButton::Right);
-    if (!(event->buttons() & Qt::MiddleButton)) pressedButtons_ &= ~ButtonBit(PointerButton::Middle);
-    if (action != PointerAction::Move) {
-        pointer.button = ToPointerButton(event->button());
-        if (pointer.button == PointerButton::None) return;  // a button the kit has no message for
-        if (action == PointerAction::Press) {
-            pressedButtons_ |= ButtonBit(pointer.button);
-        } else {
-            pressedButtons_ &= ~ButtonBit(pointer.button);
-        }
-    }
-    // Floor, not round: outside the window, left of it, is negative.
-    pointer.x = static_cast<int>(std::floor(event->position().x()));
-    pointer.y = static_cast<int>(std::floor(event->position().y()));
-    pointer.keyFlags = KeyFlags(event->buttons(), event->modifiers());
-    pointer.timeMs = event->timestamp();
-    if (PlatformSink* sink = LiveSink()) sink->OnPointer(KitHandle(), pointer);
+    const std::optional<PointerEvent> pointer = pointer_.Convert(*event, action);
+    if (!pointer) return;
+    if (PlatformSink* sink = LiveSink()) sink->OnPointer(KitHandle(), *pointer);
 }
 
 // By the window's own place: the display may not have taken a dialog down

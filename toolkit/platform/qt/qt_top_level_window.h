@@ -8,6 +8,7 @@
 
 #include "toolkit/platform/native_window.h"
 #include "toolkit/platform/platform.h"
+#include "toolkit/platform/qt/qt_pointer_tracker.h"
 
 namespace kit {
 
@@ -34,7 +35,7 @@ public:
     std::optional<Point> ClientPointAt(Point screen) const override;
     // A release the dialog swallowed must not make the next click look
     // like the second half of a double click.
-    void ModalDialogClosed() override { pressedButtons_ = 0; }
+    void ModalDialogClosed() override { pointer_.ForgetHeldButtons(); }
 
     // Hidden: the object may be inside its own event handler, so the core
     // deletes it once none runs.
@@ -66,7 +67,7 @@ private:
     bool realFrameSeen_ = false;
     bool frameCheckPending_ = false;
     bool exposed_ = false;
-    unsigned pressedButtons_ = 0;  // bits of the buttons whose press reached the sink
+    QtPointerTracker pointer_;
     QSize reportedSize_;
 };
 

@@ -1,0 +1,48 @@
+// The native window behind a kit top-level that lives inside another
+// program's widget: an ordinary child widget that fills its host, shows the
+// pixels the kit presents and passes the pointer on to the kit's sink.
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+
+#include "toolkit/platform/native_window.h"
+#include "toolkit/platform/qt/qt_pointer_tracker.h"
+
+namespace kit {
+
+class QtPlatform;
+
+class QtHostedWindow : public QWidget, public NativeWindow {
+public:
+    QtHostedWindow(QtPlatform& platform, Handle hWnd, QWidget* host);
+
+    PixelRect ClientRect() const override { return {0, 0, width(), height()}; }
+    void Show(int showCommand) override;
+    void ShowCursorShape(CursorShape shape) override;
+    std::optional<Point> ClientPointAt(Point screen) const override;
+    void ModalDialogClosed() override { pointer_.ForgetHeldButtons(); }
+    // Hidden and let go by the host, which may be on its way out: the core
+    // deletes the object once no handler of it runs.
+    void Destroy() override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void ShowPresented(const PresentedPixels::Update& taken) override;
+
+private:
+    void ForwardPointer(QMouseEvent* event, PointerAction action);
+
+    QtPlatform& platform_;
+    QtPointerTracker pointer_;
+    QSize reportedSize_;
+};
+
+}  // namespace kit
