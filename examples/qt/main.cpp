@@ -13,7 +13,7 @@ namespace {
 QString Describe(const QList<RampletWidget::Stop>& stops) {
     QStringList parts;
     for (const RampletWidget::Stop& stop : stops)
-        parts << QString("%1 %2-%3").arg(stop.share, 0, 'f', 4).arg(stop.start.name(), stop.end.name());
+        parts << QString("%1 %2-%3").arg(QString::number(stop.share, 'g', 6), stop.start.name(), stop.end.name());
     return parts.join("; ");
 }
 

@@ -58,7 +58,7 @@ RampletApp::RampletApp(const Launch& launch) : folder_(Session().NewFolder("run"
                              .workDir = launch.workDir.empty() ? folder_ : launch.workDir,
                              .stdoutPath = folder_ + "/stdout.txt",
                              .stderrPath = folder_ + "/stderr.txt"});
-    window_ = WaitForWindow(process_, "Ramplet test");
+    window_ = WaitForWindow(process_, launch.windowName);
     if (!window_)
         throw std::runtime_error("the main window did not appear; screenshot " + SaveScreenshot("start") + "\n" +
                                  Report());
