@@ -53,9 +53,21 @@ Win32TopLevelWindow::~Win32TopLevelWindow() { Destroy(); }
 
 bool Win32TopLevelWindow::Create(const TopLevelRequest& request, std::string& error) {
     BackendCore::BusyScope busy(backend_);
-    hwnd_ = CreateWindowExW(0, kWindowClass, Widen(request.caption).c_str(), StyleFor(request), request.x, request.y,
-                            request.outerWidth, request.outerHeight, nullptr, nullptr, GetModuleHandleW(nullptr),
-                            this);
+    if (request.nativeHost != 0) {
+        // A child filling the host's window; the host keeps it filled.
+        const auto host = reinterpret_cast<HWND>(request.nativeHost);
+        RECT area{};
+        if (!GetClientRect(host, &area)) {
+            error = SystemErrorText(GetLastError());
+            return false;
+        }
+        hwnd_ = CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, area.right, area.bottom, host,
+                                nullptr, GetModuleHandleW(nullptr), this);
+    } else {
+        hwnd_ = CreateWindowExW(0, kWindowClass, Widen(request.caption).c_str(), StyleFor(request), request.x,
+                                request.y, request.outerWidth, request.outerHeight, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), this);
+    }
     if (!hwnd_) {
         error = SystemErrorText(GetLastError());
         return false;
