@@ -33,7 +33,9 @@ endforeach()
 set(configure ${CMAKE_COMMAND} -S ${EXAMPLE} -B ${WORK}/example -DCMAKE_PREFIX_PATH=${prefix}
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_BUILD_TYPE=Release)
 if(DEFINED TOOLCHAIN)
-  list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DCMAKE_FIND_ROOT_PATH=${prefix})
+  # A cross toolchain looks for packages under its own root only; the
+  # package's folder is named instead.
+  list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DRamplet_DIR=${prefix}/lib/cmake/Ramplet)
 endif()
 execute_process(COMMAND ${configure} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK}/example -j 4 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
