@@ -17,7 +17,8 @@
 # own inside it.
 
 # The cross compiler with the posix thread model, which GoogleTest's threads
-# need (the win32 model's twin is not installed: 180 MB more).
+# need (the win32 model's twin, g++-mingw-w64-x86-64-win32, is not
+# installed: about 230 MB more with its compiler and run-time).
 WIN32_BUILD_PACKAGES := cmake make g++-mingw-w64-x86-64-posix
 WINE_PACKAGES := wine wine64
 # GoogleTest's sources, built for Windows; Wine, 64-bit.
