@@ -26,6 +26,10 @@ struct LineCase {
     Pixels expected;
 };
 
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.name << ": (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << ")";
+}
+
 class LineCoverage : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineCoverage, SetsExactlyThesePixels) {
@@ -122,6 +126,10 @@ struct WidePenCase {
     int x0, y0, x1, y1;
     std::vector<std::string> picture;  // columns 0..7, rows 0..5
 };
+
+void PrintTo(const WidePenCase& c, std::ostream* out) {
+    *out << c.name << ": (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << "), width " << c.width;
+}
 
 class WidePen : public ::testing::TestWithParam<WidePenCase> {};
 
