@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "tests/toolkit/gdi_canvas.h"
 #include "toolkit/gdi.h"
@@ -22,6 +23,11 @@ struct FillCase {
     Rect rect;                          // top, left, bottom, right
     std::vector<std::string> picture;   // the 6 x 4 canvas afterwards
 };
+
+void PrintTo(const FillCase& c, std::ostream* out) {
+    *out << c.name << ": top " << c.rect.top << ", left " << c.rect.left << ", bottom " << c.rect.bottom << ", right "
+         << c.rect.right;
+}
 
 class FillRectCoverage : public ::testing::TestWithParam<FillCase> {};
 
