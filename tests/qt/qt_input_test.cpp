@@ -75,7 +75,7 @@ protected:
 
     static constexpr kit::Handle kWindow = 40;
     kit::QtPlatform& platform = qt_test::SharedPlatform();
-    qt_test::RecordingSink sink;
+    RecordingSink sink;
     kit::QtTopLevelWindow* widget = nullptr;
     QWindow* window = nullptr;
 };

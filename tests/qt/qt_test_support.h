@@ -1,15 +1,14 @@
 // Shared pieces of the Qt backend's tests: one backend for the whole test
-// process (Qt allows one QApplication), a sink that records what reaches the
-// kit, and ways to wait for Qt and to answer its modal dialogs.
+// process (Qt allows one QApplication), and ways to wait for Qt and to
+// answer its modal dialogs.
 #pragma once
 
 #include <functional>
-#include <utility>
-#include <vector>
 
 #include <QApplication>
 #include <QWidget>
 
+#include "support/recording_sink.h"
 #include "toolkit/platform/platform.h"
 #include "toolkit/platform/qt/qt_platform.h"
 
@@ -17,36 +16,6 @@ namespace qt_test {
 
 // Started on the offscreen platform unless QT_QPA_PLATFORM names another.
 kit::QtPlatform& SharedPlatform();
-
-struct RecordingSink : kit::PlatformSink {
-    struct Pointer {
-        kit::Handle window;
-        kit::PointerEvent event;
-    };
-    std::vector<Pointer> pointers;
-    std::vector<kit::Handle> leaves;
-    std::vector<std::pair<int, int>> resizes;
-    std::vector<kit::Handle> exposures;
-    std::vector<kit::Handle> closeRequests;
-    int pumps = 0;
-    std::function<void(kit::Handle)> onCloseRequested;
-    std::function<void()> onPump;
-
-    void OnPointer(kit::Handle topLevel, const kit::PointerEvent& event) override {
-        pointers.push_back({topLevel, event});
-    }
-    void OnPointerLeft(kit::Handle topLevel) override { leaves.push_back(topLevel); }
-    void OnClientResized(kit::Handle, int width, int height) override { resizes.emplace_back(width, height); }
-    void OnExposed(kit::Handle topLevel) override { exposures.push_back(topLevel); }
-    void OnCloseRequested(kit::Handle topLevel) override {
-        closeRequests.push_back(topLevel);
-        if (onCloseRequested) onCloseRequested(topLevel);
-    }
-    void PumpMessages() override {
-        ++pumps;
-        if (onPump) onPump();
-    }
-};
 
 // The main window as the program asks for it.
 kit::TopLevelRequest MainWindowRequest();

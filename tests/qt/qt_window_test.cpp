@@ -53,7 +53,7 @@ protected:
     }
 
     kit::QtPlatform& platform = SharedPlatform();
-    qt_test::RecordingSink sink;
+    RecordingSink sink;
     std::vector<kit::Handle> created;
 };
 

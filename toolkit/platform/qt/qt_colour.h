@@ -2,18 +2,14 @@
 #pragma once
 
 #include <QColor>
-#include <QRgb>
 
+#include "toolkit/platform/presented_pixels.h"
 #include "toolkit/types.h"
 
 namespace kit {
 
-inline QRgb ToQRgb(Colour c) {
-    return qRgb(static_cast<int>(c & 0xFFu), static_cast<int>((c >> 8) & 0xFFu),
-                static_cast<int>((c >> 16) & 0xFFu));
-}
-
-inline QColor ToQColor(Colour c) { return QColor(ToQRgb(c)); }
+// A native pixel is a QRgb.
+inline QColor ToQColor(Colour c) { return QColor::fromRgb(ToNativePixel(c)); }
 
 inline Colour FromQColor(const QColor& colour) {
     const QColor rgb = colour.toRgb();

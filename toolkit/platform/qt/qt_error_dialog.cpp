@@ -8,19 +8,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "toolkit/platform/error_dialog_text.h"
+
 namespace kit {
 namespace {
 
 // Dialog results above QDialog's own Accepted and Rejected.
 constexpr int kChoiceResultBase = 100;
 
-QString ReportLine(const ErrorDialogRequest& request) {
-    if (!request.reportProblem.empty()) {
-        return QStringLiteral("The error report could not be written: ") +
-               QString::fromStdString(request.reportProblem);
+const char* ButtonName(ErrorChoice choice) {
+    switch (choice) {
+        case ErrorChoice::Retry: return kErrorRetryButton;
+        case ErrorChoice::Default: return kErrorDefaultButton;
+        case ErrorChoice::Quit: break;
     }
-    if (request.reportPath.empty()) return QStringLiteral("No error report was written.");
-    return QStringLiteral("The error report was written to ") + QString::fromStdString(request.reportPath);
+    return kErrorQuitButton;
 }
 
 QLabel* WrappedLabel(const QString& text, QWidget* parent) {
@@ -41,35 +43,32 @@ ErrorChoice RunErrorDialog(const ErrorDialogRequest& request, QWidget* parent,
 
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(WrappedLabel(QString::fromStdString(request.description), dialog));
-    layout->addWidget(new QLabel(QStringLiteral("Call stack:"), dialog));
+    layout->addWidget(new QLabel(QString::fromUtf8(kCallStackHeading), dialog));
     auto* callStack = new QPlainTextEdit(QString::fromStdString(request.callStack), dialog);
     callStack->setObjectName(kErrorCallStackView);
     callStack->setReadOnly(true);
     callStack->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(callStack);
-    layout->addWidget(WrappedLabel(ReportLine(request), dialog));
+    layout->addWidget(WrappedLabel(QString::fromStdString(ErrorReportLine(request)), dialog));
 
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     QDialog* owner = dialog.data();
-    auto addChoice = [&](const char* text, const char* name, ErrorChoice choice) {
-        auto* button = new QPushButton(QString::fromUtf8(text), owner);
-        button->setObjectName(name);
-        QObject::connect(button, &QPushButton::clicked, owner, [owner, choice] {
-            owner->done(kChoiceResultBase + static_cast<int>(choice));
+    for (const ErrorDialogChoice& choice : ErrorDialogChoices(request)) {
+        auto* button = new QPushButton(QString::fromUtf8(choice.label), owner);
+        button->setObjectName(ButtonName(choice.choice));
+        QObject::connect(button, &QPushButton::clicked, owner, [owner, result = choice.choice] {
+            owner->done(kChoiceResultBase + static_cast<int>(result));
         });
+        button->setDefault(choice.choice == ErrorChoice::Quit);
         buttons->addWidget(button);
-        return button;
-    };
-    addChoice("&Quit", kErrorQuitButton, ErrorChoice::Quit)->setDefault(true);
-    if (request.allowRetry) addChoice("&Retry", kErrorRetryButton, ErrorChoice::Retry);
-    if (request.allowDefault) addChoice("&Default", kErrorDefaultButton, ErrorChoice::Default);
+    }
     buttons->addStretch();
 
-    auto* seeLog = new QPushButton(QStringLiteral("See Error.log file"), owner);
+    auto* seeLog = new QPushButton(QString::fromUtf8(kSeeReportLabel), owner);
     seeLog->setObjectName(kErrorSeeLogButton);
     seeLog->setAutoDefault(false);
-    seeLog->setEnabled(request.reportProblem.empty() && !request.reportPath.empty());
+    seeLog->setEnabled(CanSeeErrorReport(request));
     const std::string reportPath = request.reportPath;
     QObject::connect(seeLog, &QPushButton::clicked, owner, [&openReport, reportPath] {
         if (openReport) openReport(reportPath);

@@ -18,6 +18,7 @@
 #include "toolkit/platform/qt/qt_colour_dialog.h"
 #include "toolkit/platform/qt/qt_display_probe.h"
 #include "toolkit/platform/qt/qt_error_dialog.h"
+#include "toolkit/platform/qt/qt_pointer.h"
 #include "toolkit/platform/qt/qt_top_level_window.h"
 #include "toolkit/platform/program_name.h"
 
@@ -29,50 +30,18 @@ QtPlatform::QtPlatform(std::unique_ptr<QApplication> ownedApp) : ownedApp_(std::
 }
 
 QtPlatform::~QtPlatform() {
-    windows_.Clear([](QtTopLevelWindow& window) { window.Detach(); });
+    DestroyAllWindows();
     ownedApp_.reset();
 }
 
-std::optional<PixelRect> QtPlatform::CreateTopLevel(Handle hWnd, const TopLevelRequest& request) {
-    if (hWnd == 0 || windows_.Has(hWnd)) {
-        lastError_ = "The window handle " + std::to_string(hWnd) + " cannot take a new native window.";
-        return std::nullopt;
-    }
-    auto window = std::make_unique<QtTopLevelWindow>(*this, hWnd, request);
-    const PixelRect client = window->ClientRect();
-    windows_.Add(hWnd, std::move(window));
-    return client;
+std::unique_ptr<NativeWindow> QtPlatform::MakeTopLevel(Handle hWnd, const TopLevelRequest& request, std::string&) {
+    return std::make_unique<QtTopLevelWindow>(*this, hWnd, request);
 }
 
-void QtPlatform::DestroyTopLevel(Handle hWnd) {
-    std::unique_ptr<QtTopLevelWindow> window = windows_.Take(hWnd);
-    if (!window) return;
-    window->Detach();
-    window->hide();
-    windows_.Retire(std::move(window));
-}
-
-void QtPlatform::ShowTopLevel(Handle hWnd, int showCommand) {
-    if (QtTopLevelWindow* window = WindowFor(hWnd)) window->ShowWithCommand(showCommand);
-}
-
-std::string QtPlatform::LastErrorText() { return lastError_; }
-
-void QtPlatform::Present(Handle hWnd, const Surface& pixels, const PixelRect& changed) {
-    if (QtTopLevelWindow* window = WindowFor(hWnd)) window->Present(pixels, changed);
-}
-
-void QtPlatform::ProcessEvents(bool wait) {
-    windows_.DeleteRetired();
+void QtPlatform::ProcessNativeEvents(bool wait) {
     QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents;
     if (wait) flags |= QEventLoop::WaitForMoreEvents;
     QCoreApplication::processEvents(flags);
-    windows_.DeleteRetired();
-}
-
-void QtPlatform::SetCursor(CursorShape shape) {
-    cursor_ = shape;
-    for (auto& [hWnd, window] : windows_.All()) window->ShowCursorShape(shape);
 }
 
 void QtPlatform::Beep() { QApplication::beep(); }
@@ -86,56 +55,35 @@ Colour QtPlatform::GetSystemColour(SystemColour which) {
     return FromQColor(palette.color(which == SystemColour::WindowText ? QPalette::Text : QPalette::Base));
 }
 
-std::optional<Colour> QtPlatform::ChooseColour(Handle owner, Colour initial,
-                                               const std::array<Colour, 16>& customColours) {
-    QWidget* parent = WindowFor(owner);
+std::optional<Colour> QtPlatform::OpenColourDialog(NativeWindow* owner, Colour initial,
+                                                   const std::array<Colour, 16>& customColours) {
+    QWidget* parent = static_cast<QtTopLevelWindow*>(owner);
     if (!parent) parent = QApplication::activeWindow();
-    BusyScope busy(*this);
-    const auto chosen = RunColourDialog(parent, initial, customColours, [this] {
+    return RunColourDialog(parent, initial, customColours, [this] {
         if (PlatformSink* sink = Sink()) sink->PumpMessages();
     });
-    AfterModalDialog();
-    return chosen;
 }
 
 bool QtPlatform::CanShowDialogs() { return qobject_cast<QApplication*>(QCoreApplication::instance()); }
 
-ErrorChoice QtPlatform::ShowErrorDialog(const ErrorDialogRequest& request) {
-    if (!CanShowDialogs()) return ErrorChoice::Quit;
-    BusyScope busy(*this);
-    const ErrorChoice choice = RunErrorDialog(request, nullptr, [this](const std::string& path) { OpenTextFile(path); });
-    AfterModalDialog();
-    return choice;
+ErrorChoice QtPlatform::OpenErrorDialog(const ErrorDialogRequest& request) {
+    return RunErrorDialog(request, nullptr, [this](const std::string& path) { OpenTextFile(path); });
 }
 
 void QtPlatform::OpenTextFile(const std::string& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
-QtTopLevelWindow* QtPlatform::WindowFor(Handle hWnd) const { return windows_.Find(hWnd); }
+QtTopLevelWindow* QtPlatform::WindowFor(Handle hWnd) const {
+    return static_cast<QtTopLevelWindow*>(NativeWindowFor(hWnd));
+}
 
-// While a modal dialog ran, the pointer's moves went to it or were held
-// back from the blocked windows.  As on Win32, the window now under the
-// pointer is told where it is before any later input comes, so that what it
-// shows under the pointer is what lies there.
-void QtPlatform::AfterModalDialog() {
-    for (const auto& [hWnd, window] : windows_.All()) window->ForgetHeldButtons();
-    PlatformSink* sink = Sink();
-    if (!sink) return;
-    // By the windows' own places: the display may not have taken the
-    // dialog down yet, so asking it what lies under the pointer can still
-    // name the dialog.
+// Qt gives no time for a pointer it has not sent an event for; the kit
+// times only presses.
+std::optional<BackendCore::PointerState> QtPlatform::PointerNow() {
     const QPoint global = QCursor::pos();
-    QtTopLevelWindow* target = nullptr;
-    for (const auto& [hWnd, window] : windows_.All()) {
-        if (window->isVisible() && !window->isMinimized() && window->rect().contains(window->mapFromGlobal(global)))
-            target = window.get();
-    }
-    if (!target) {
-        for (const auto& [hWnd, window] : windows_.All()) sink->OnPointerLeft(hWnd);
-        return;
-    }
-    target->ReportPointerAt(global);
+    return PointerState{{global.x(), global.y()},
+                        KeyFlags(QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers()), 0};
 }
 
 }  // namespace kit

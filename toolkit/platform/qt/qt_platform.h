@@ -33,8 +33,7 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/platform/native_windows.h"
-#include "toolkit/platform/platform.h"
+#include "toolkit/platform/backend_core.h"
 
 class QApplication;
 
@@ -42,7 +41,7 @@ namespace kit {
 
 class QtTopLevelWindow;
 
-class QtPlatform : public Platform {
+class QtPlatform : public BackendCore {
 public:
     // `ownedApp` is the QApplication this backend started, or null when the
     // process already had one.
@@ -51,44 +50,25 @@ public:
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
-    std::optional<PixelRect> CreateTopLevel(Handle hWnd, const TopLevelRequest& request) override;
-    void DestroyTopLevel(Handle hWnd) override;
-    void ShowTopLevel(Handle hWnd, int showCommand) override;
-    std::string LastErrorText() override;
-
-    void Present(Handle hWnd, const Surface& pixels, const PixelRect& changed) override;
-    void ProcessEvents(bool wait) override;
-
-    void SetCursor(CursorShape shape) override;
     void Beep() override;
     std::uint32_t DoubleClickTimeMs() override;
     Colour GetSystemColour(SystemColour which) override;
-
-    std::optional<Colour> ChooseColour(Handle owner, Colour initial,
-                                       const std::array<Colour, 16>& customColours) override;
-
     bool CanShowDialogs() override;
-    ErrorChoice ShowErrorDialog(const ErrorDialogRequest& request) override;
     void OpenTextFile(const std::string& path) override;
 
     // The native window of a top-level, or null.
     QtTopLevelWindow* WindowFor(Handle hWnd) const;
-    CursorShape Cursor() const { return cursor_; }
-
-    // Marks a native event handler or a modal dialog as running: a window
-    // destroyed meanwhile is only hidden, and deleted once none runs.
-    class BusyScope : public NativeWindows<QtTopLevelWindow>::BusyScope {
-    public:
-        explicit BusyScope(QtPlatform& platform) : NativeWindows<QtTopLevelWindow>::BusyScope(platform.windows_) {}
-    };
 
 private:
-    void AfterModalDialog();
+    std::unique_ptr<NativeWindow> MakeTopLevel(Handle hWnd, const TopLevelRequest& request,
+                                               std::string& error) override;
+    void ProcessNativeEvents(bool wait) override;
+    std::optional<Colour> OpenColourDialog(NativeWindow* owner, Colour initial,
+                                           const std::array<Colour, 16>& customColours) override;
+    ErrorChoice OpenErrorDialog(const ErrorDialogRequest& request) override;
+    std::optional<PointerState> PointerNow() override;
 
     std::unique_ptr<QApplication> ownedApp_;
-    NativeWindows<QtTopLevelWindow> windows_;
-    CursorShape cursor_ = CursorShape::Arrow;
-    std::string lastError_;
 };
 
 }  // namespace kit

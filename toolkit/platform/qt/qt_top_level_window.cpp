@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -16,6 +18,7 @@
 
 #include "toolkit/platform/qt/qt_colour.h"
 #include "toolkit/platform/qt/qt_platform.h"
+#include "toolkit/platform/qt/qt_pointer.h"
 #include "toolkit/winconst.h"
 
 namespace kit {
@@ -59,33 +62,14 @@ QSize ClientSizeWithin(QSize outer, const FrameMargins& frame) {
             std::max(0, outer.height() - frame.top - frame.bottom)};
 }
 
-PointerButton ToPointerButton(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton: return PointerButton::Left;
-        case Qt::RightButton: return PointerButton::Right;
-        case Qt::MiddleButton: return PointerButton::Middle;
-        default: return PointerButton::None;
-    }
-}
-
 unsigned ButtonBit(PointerButton button) { return 1u << static_cast<unsigned>(button); }
-
-std::int64_t KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
-    std::int64_t flags = 0;
-    if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
-    if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
-    if (buttons & Qt::MiddleButton) flags |= MK_MBUTTON;
-    if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
-    return flags;
-}
 
 }  // namespace
 
 QtTopLevelWindow::QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopLevelRequest& request)
     : QWidget(nullptr, FlagsFor(request)),
+      NativeWindow(platform, hWnd),
       platform_(platform),
-      hWnd_(hWnd),
       framePosition_(request.x, request.y),
       fixedSize_(!request.sizable),
       margins_(AssumedFrame(request)) {
@@ -117,24 +101,13 @@ PixelRect QtTopLevelWindow::OuterGeometry() const {
             frame.y() + margins_.top + height() + margins_.bottom};
 }
 
-void QtTopLevelWindow::Present(const Surface& pixels, const PixelRect& changed) {
-    PixelRect area = changed.Intersect(pixels.Bounds());
-    const QSize size(pixels.Width(), pixels.Height());
-    if (image_.size() != size) {
-        image_ = size.isEmpty() ? QImage() : QImage(size, QImage::Format_RGB32);
-        area = pixels.Bounds();
-        update();
-    }
-    if (area.Empty()) return;
-    for (int y = area.top; y < area.bottom; ++y) {
-        const Colour* from = pixels.Data() + static_cast<std::size_t>(y) * pixels.Width();
-        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = area.left; x < area.right; ++x) to[x] = ToQRgb(from[x]);
-    }
-    update(QRect(area.left, area.top, area.Width(), area.Height()));
+void QtTopLevelWindow::ShowPresented(const PresentedPixels::Update& taken) {
+    if (taken.resized) update();
+    const PixelRect& area = taken.area;
+    if (!area.Empty()) update(QRect(area.left, area.top, area.Width(), area.Height()));
 }
 
-void QtTopLevelWindow::ShowWithCommand(int showCommand) {
+void QtTopLevelWindow::Show(int showCommand) {
     switch (showCommand) {
         case SW_HIDE:
             hide();
@@ -185,7 +158,7 @@ bool QtTopLevelWindow::event(QEvent* event) {
     QtPlatform::BusyScope busy(platform_);
     switch (event->type()) {
         case QEvent::Leave:
-            if (PlatformSink* sink = LiveSink()) sink->OnPointerLeft(hWnd_);
+            if (PlatformSink* sink = LiveSink()) sink->OnPointerLeft(KitHandle());
             break;
         case QEvent::Show:
         case QEvent::Move:
@@ -208,7 +181,7 @@ bool QtTopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
         exposed_ = exposed;
         if (newlyExposed) {
             ScheduleFrameCheck();
-            if (PlatformSink* sink = LiveSink()) sink->OnExposed(hWnd_);
+            if (PlatformSink* sink = LiveSink()) sink->OnExposed(KitHandle());
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -216,13 +189,20 @@ bool QtTopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void QtTopLevelWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRegion imageArea(image_.rect());
-    for (const QRect& r : event->region() & imageArea) painter.drawImage(r.topLeft(), image_, r);
-    const QRegion beyond = event->region() - imageArea;
-    if (beyond.isEmpty()) return;
+    const PresentedPixels& presented = Presented();
+    if (presented.Data()) {
+        const QImage image(reinterpret_cast<const uchar*>(presented.Data()), presented.Width(), presented.Height(),
+                           static_cast<qsizetype>(presented.Width()) * 4, QImage::Format_RGB32);
+        for (const QRect& r : event->region() & image.rect()) painter.drawImage(r.topLeft(), image, r);
+    }
     // Client area the kit has not presented yet, after a resize.
+    const PresentedPixels::Uncovered uncovered = presented.UncoveredIn(ClientRect());
     const QColor background = ToQColor(platform_.GetSystemColour(SystemColour::Window));
-    for (const QRect& r : beyond) painter.fillRect(r, background);
+    for (const PixelRect& strip : {uncovered.right, uncovered.below}) {
+        if (strip.Empty()) continue;
+        const QRegion beyond = event->region() & QRect(strip.left, strip.top, strip.Width(), strip.Height());
+        for (const QRect& r : beyond) painter.fillRect(r, background);
+    }
 }
 
 void QtTopLevelWindow::resizeEvent(QResizeEvent* event) { ReportClientSize(event->size()); }
@@ -253,16 +233,14 @@ void QtTopLevelWindow::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     if (event->isAutoRepeat()) return;
-    if (PlatformSink* sink = LiveSink()) sink->OnCloseRequested(hWnd_);
+    if (PlatformSink* sink = LiveSink()) sink->OnCloseRequested(KitHandle());
 }
 
 // The kit decides; when it agrees it destroys the window itself.
 void QtTopLevelWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (PlatformSink* sink = LiveSink()) sink->OnCloseRequested(hWnd_);
+    if (PlatformSink* sink = LiveSink()) sink->OnCloseRequested(KitHandle());
 }
-
-PlatformSink* QtTopLevelWindow::LiveSink() const { return detached_ ? nullptr : platform_.Sink(); }
 
 void QtTopLevelWindow::ForwardPointer(QMouseEvent* event, PointerAction action) {
     event->accept();
@@ -286,22 +264,22 @@ void QtTopLevelWindow::ForwardPointer(QMouseEvent* event, PointerAction action) 
     pointer.y = static_cast<int>(std::floor(event->position().y()));
     pointer.keyFlags = KeyFlags(event->buttons(), event->modifiers());
     pointer.timeMs = event->timestamp();
-    if (PlatformSink* sink = LiveSink()) sink->OnPointer(hWnd_, pointer);
+    if (PlatformSink* sink = LiveSink()) sink->OnPointer(KitHandle(), pointer);
 }
 
-void QtTopLevelWindow::ReportPointerAt(const QPoint& global) {
-    const QPoint client = mapFromGlobal(global);
-    PointerEvent pointer;
-    pointer.x = client.x();
-    pointer.y = client.y();
-    pointer.keyFlags = KeyFlags(QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers());
-    if (PlatformSink* sink = LiveSink()) sink->OnPointer(hWnd_, pointer);
+// By the window's own place: the display may not have taken a dialog down
+// yet, so asking it what lies under the pointer could still name the dialog.
+std::optional<Point> QtTopLevelWindow::ClientPointAt(Point screen) const {
+    if (!isVisible() || isMinimized()) return std::nullopt;
+    const QPoint client = mapFromGlobal(QPoint(screen.x, screen.y));
+    if (!rect().contains(client)) return std::nullopt;
+    return Point{client.x(), client.y()};
 }
 
 void QtTopLevelWindow::ReportClientSize(QSize size) {
     if (size == reportedSize_) return;
     reportedSize_ = size;
-    if (PlatformSink* sink = LiveSink()) sink->OnClientResized(hWnd_, size.width(), size.height());
+    if (PlatformSink* sink = LiveSink()) sink->OnClientResized(KitHandle(), size.width(), size.height());
 }
 
 void QtTopLevelWindow::ScheduleFrameCheck() {

@@ -2,46 +2,43 @@
 // pixels the kit presents and passes native input on to the kit's sink.
 #pragma once
 
-#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
 
+#include "toolkit/platform/native_window.h"
 #include "toolkit/platform/platform.h"
 
 namespace kit {
 
 class QtPlatform;
 
-class QtTopLevelWindow : public QWidget {
+class QtTopLevelWindow : public QWidget, public NativeWindow {
 public:
     QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopLevelRequest& request);
 
-    Handle WindowHandle() const { return hWnd_; }
-    PixelRect ClientRect() const { return {0, 0, width(), height()}; }
+    PixelRect ClientRect() const override { return {0, 0, width(), height()}; }
     // The outer rectangle in screen pixels, frame included: the real frame
     // once the platform reports one, the assumed one until then.
     PixelRect OuterGeometry() const;
     // The frame the client size is worked out from.
     FrameMargins Margins() const { return margins_; }
 
-    void Present(const Surface& pixels, const PixelRect& changed);
-    void ShowWithCommand(int showCommand);
-    void ShowCursorShape(CursorShape shape);
+    void Show(int showCommand) override;
+    void ShowCursorShape(CursorShape shape) override;
 
     // Resizes the client so that the outer size stays as it is around a
     // frame of these margins, and tells the kit.
     void ApplyFrameMargins(const FrameMargins& real);
 
-    // A modal dialog took the pointer: a release it swallowed must not make
-    // the next click look like the second half of a double click.
-    void ForgetHeldButtons() { pressedButtons_ = 0; }
+    std::optional<Point> ClientPointAt(Point screen) const override;
+    // A release the dialog swallowed must not make the next click look
+    // like the second half of a double click.
+    void ModalDialogClosed() override { pressedButtons_ = 0; }
 
-    // Tells the kit, as a move, that the pointer is at this screen point.
-    void ReportPointerAt(const QPoint& global);
-
-    // The kit has destroyed the window: no more calls reach the sink.
-    void Detach() { detached_ = true; }
+    // Hidden: the object may be inside its own event handler, so the core
+    // deletes it once none runs.
+    void Destroy() override { hide(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -54,26 +51,23 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void ShowPresented(const PresentedPixels::Update& taken) override;
 
 private:
-    PlatformSink* LiveSink() const;
     void ForwardPointer(QMouseEvent* event, PointerAction action);
     void ReportClientSize(QSize size);
     void ScheduleFrameCheck();
     void CheckRealFrame();
 
     QtPlatform& platform_;
-    const Handle hWnd_;
     const QPoint framePosition_;  // where the kit asked the frame to be
     const bool fixedSize_;
     FrameMargins margins_;
     bool realFrameSeen_ = false;
     bool frameCheckPending_ = false;
     bool exposed_ = false;
-    bool detached_ = false;
     unsigned pressedButtons_ = 0;  // bits of the buttons whose press reached the sink
     QSize reportedSize_;
-    QImage image_;
 };
 
 }  // namespace kit

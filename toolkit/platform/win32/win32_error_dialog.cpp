@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "toolkit/platform/error_dialog_text.h"
+
 namespace kit {
 namespace {
 
@@ -17,20 +19,6 @@ struct Dialog {
     WNDPROC boxProc = nullptr;  // the box's own window procedure
 };
 Dialog* g_dialog = nullptr;  // one at a time: the kit shows no second one over a first
-
-std::wstring Text(const ErrorDialogRequest& request) {
-    std::string text = request.description + "\n\nCall stack:\n" + request.callStack;
-    if (!text.empty() && text.back() != '\n') text += "\n";
-    text += "\n";
-    if (!request.reportProblem.empty()) {
-        text += "The error report could not be written: " + request.reportProblem;
-    } else if (request.reportPath.empty()) {
-        text += "No error report was written.";
-    } else {
-        text += "The error report was written to " + request.reportPath;
-    }
-    return Widen(text);
-}
 
 // The renamed buttons keep the box's row, each made wide enough for its text.
 void LayOutButtons(HWND box, const std::vector<HWND>& buttons) {
@@ -80,28 +68,38 @@ void LayOutButtons(HWND box, const std::vector<HWND>& buttons) {
     }
 }
 
+// The box's button for each choice: Abort, Retry and Ignore where there is
+// more than one choice, OK for "&Quit" alone.
+int ButtonId(ErrorChoice choice, bool threeChoices) {
+    switch (choice) {
+        case ErrorChoice::Retry: return IDRETRY;
+        case ErrorChoice::Default: return IDIGNORE;
+        case ErrorChoice::Quit: break;
+    }
+    return threeChoices ? IDABORT : IDOK;
+}
+
 void Rename(HWND box) {
     const ErrorDialogRequest& request = *g_dialog->request;
     std::vector<HWND> shown;
-    const auto keep = [&](int id, const wchar_t* label) {
+    const auto keep = [&](int id, const std::string& label) {
         if (HWND button = GetDlgItem(box, id)) {
-            SetWindowTextW(button, label);
+            SetWindowTextW(button, Widen(label).c_str());
             shown.push_back(button);
         }
     };
-    const auto drop = [&](int id) {
+    const auto hide = [&](int id) {
         if (HWND button = GetDlgItem(box, id)) ShowWindow(button, SW_HIDE);
     };
+    for (const ErrorDialogChoice& choice : ErrorDialogChoices(request))
+        keep(ButtonId(choice.choice, g_dialog->threeChoices), choice.label);
+    // The box's buttons for choices the request does not allow.
     if (g_dialog->threeChoices) {
-        keep(IDABORT, L"&Quit");
-        request.allowRetry ? keep(IDRETRY, L"&Retry") : drop(IDRETRY);
-        request.allowDefault ? keep(IDIGNORE, L"&Default") : drop(IDIGNORE);
-    } else {
-        keep(IDOK, L"&Quit");
+        if (!request.allowRetry) hide(IDRETRY);
+        if (!request.allowDefault) hide(IDIGNORE);
     }
-    keep(IDHELP, L"See Error.log file");
-    if (HWND seeLog = GetDlgItem(box, IDHELP))
-        EnableWindow(seeLog, request.reportProblem.empty() && !request.reportPath.empty());
+    keep(IDHELP, kSeeReportLabel);
+    if (HWND seeLog = GetDlgItem(box, IDHELP)) EnableWindow(seeLog, CanSeeErrorReport(request));
     LayOutButtons(box, shown);
 }
 
@@ -142,7 +140,7 @@ ErrorChoice RunErrorDialog(const ErrorDialogRequest& request, HWND owner,
     g_dialog = &dialog;
     dialog.hook = SetWindowsHookExW(WH_CALLWNDPROCRET, WatchForTheBox, nullptr, GetCurrentThreadId());
 
-    const std::wstring text = Text(request);
+    const std::wstring text = Widen(ErrorDialogMessage(request));
     const std::wstring title = Widen(request.title);
     MSGBOXPARAMSW box{};
     box.cbSize = sizeof box;

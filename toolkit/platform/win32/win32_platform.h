@@ -27,70 +27,10 @@
 // backend without windows.h.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "toolkit/platform/native_windows.h"
 #include "toolkit/platform/platform.h"
-
-namespace kit {
-
-class Win32TopLevelWindow;
-
-class Win32Platform : public Platform {
-public:
-    Win32Platform();
-    ~Win32Platform() override;
-    Win32Platform(const Win32Platform&) = delete;
-    Win32Platform& operator=(const Win32Platform&) = delete;
-
-    std::optional<PixelRect> CreateTopLevel(Handle hWnd, const TopLevelRequest& request) override;
-    void DestroyTopLevel(Handle hWnd) override;
-    void ShowTopLevel(Handle hWnd, int showCommand) override;
-    std::string LastErrorText() override;
-
-    void Present(Handle hWnd, const Surface& pixels, const PixelRect& changed) override;
-    void ProcessEvents(bool wait) override;
-
-    void SetCursor(CursorShape shape) override;
-    void Beep() override;
-    std::uint32_t DoubleClickTimeMs() override;
-    Colour GetSystemColour(SystemColour which) override;
-
-    std::optional<Colour> ChooseColour(Handle owner, Colour initial,
-                                       const std::array<Colour, 16>& customColours) override;
-
-    bool CanShowDialogs() override;
-    ErrorChoice ShowErrorDialog(const ErrorDialogRequest& request) override;
-    void OpenTextFile(const std::string& path) override;
-
-    Win32TopLevelWindow* WindowFor(Handle hWnd) const;
-    CursorShape Cursor() const { return cursor_; }
-    // GetMessageTime's milliseconds, which wrap after 49 days, made monotonic.
-    std::uint64_t EventTime(std::uint32_t messageTime);
-
-    // Marks a window procedure or a modal dialog as running: a window the
-    // kit destroys meanwhile is destroyed natively at once, but its object
-    // lives on until none runs.
-    class BusyScope : public NativeWindows<Win32TopLevelWindow>::BusyScope {
-    public:
-        explicit BusyScope(Win32Platform& platform)
-            : NativeWindows<Win32TopLevelWindow>::BusyScope(platform.windows_) {}
-    };
-
-private:
-    // The move Windows sends when a modal dialog goes away, or a leave.
-    void ReportPointerWhereItIs();
-
-    NativeWindows<Win32TopLevelWindow> windows_;
-    CursorShape cursor_ = CursorShape::Arrow;
-    std::string lastError_;
-    std::uint32_t lastMessageTime_ = 0;
-    std::uint64_t messageTimeWraps_ = 0;
-};
-
-}  // namespace kit
 
 // Starts the backend for the program named `programName`; returns null and
 // one line in `error` when Win32 refuses its window class.

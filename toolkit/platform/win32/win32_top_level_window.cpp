@@ -1,8 +1,6 @@
 #include "toolkit/platform/win32/win32_top_level_window.h"
 
-#include <algorithm>
-
-#include "toolkit/platform/win32/win32_platform.h"
+#include <initializer_list>
 
 namespace kit {
 namespace {
@@ -27,8 +25,7 @@ DWORD StyleFor(const TopLevelRequest& request) {
 int SignedLow(LPARAM value) { return static_cast<short>(LOWORD(value)); }
 int SignedHigh(LPARAM value) { return static_cast<short>(HIWORD(value)); }
 
-// The kit's colour (red in the low byte) as a DIB pixel (blue in the low byte).
-std::uint32_t ToDibPixel(Colour c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
+const wchar_t* CursorName(CursorShape shape) { return shape == CursorShape::Hand ? IDC_HAND : IDC_ARROW; }
 
 }  // namespace
 
@@ -48,12 +45,13 @@ bool Win32TopLevelWindow::RegisterWindowClass(std::string& error) {
     return false;
 }
 
-Win32TopLevelWindow::Win32TopLevelWindow(Win32Platform& platform, Handle hWnd) : platform_(platform), hWnd_(hWnd) {}
+Win32TopLevelWindow::Win32TopLevelWindow(BackendCore& backend, Win32MessageClock& clock, Handle hWnd)
+    : NativeWindow(backend, hWnd), backend_(backend), clock_(clock) {}
 
 Win32TopLevelWindow::~Win32TopLevelWindow() { Destroy(); }
 
 bool Win32TopLevelWindow::Create(const TopLevelRequest& request, std::string& error) {
-    Win32Platform::BusyScope busy(platform_);
+    BackendCore::BusyScope busy(backend_);
     hwnd_ = CreateWindowExW(0, kWindowClass, Widen(request.caption).c_str(), StyleFor(request), request.x, request.y,
                             request.outerWidth, request.outerHeight, nullptr, nullptr, GetModuleHandleW(nullptr),
                             this);
@@ -64,7 +62,6 @@ bool Win32TopLevelWindow::Create(const TopLevelRequest& request, std::string& er
     const PixelRect client = ClientRect();
     reportedWidth_ = client.Width();
     reportedHeight_ = client.Height();
-    created_ = true;
     return true;
 }
 
@@ -74,59 +71,50 @@ PixelRect Win32TopLevelWindow::ClientRect() const {
     return {0, 0, r.right - r.left, r.bottom - r.top};
 }
 
-void Win32TopLevelWindow::Present(const Surface& pixels, const PixelRect& changed) {
-    PixelRect area = changed.Intersect(pixels.Bounds());
-    if (pixels.Width() != width_ || pixels.Height() != height_) {
-        width_ = pixels.Width();
-        height_ = pixels.Height();
-        pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
-        area = pixels.Bounds();
-    }
-    if (area.Empty()) return;
-    for (int y = area.top; y < area.bottom; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-        const Colour* from = pixels.Data() + row;
-        std::uint32_t* to = pixels_.data() + row;
-        for (int x = area.left; x < area.right; ++x) to[x] = ToDibPixel(from[x]);
-    }
-    if (!hwnd_) return;
+void Win32TopLevelWindow::ShowPresented(const PresentedPixels::Update& taken) {
+    if (taken.area.Empty() || !hwnd_) return;
     if (HDC dc = GetDC(hwnd_)) {
-        CopyToScreen(dc, area);
+        CopyToScreen(dc, taken.area);
         ReleaseDC(hwnd_, dc);
     }
 }
 
 void Win32TopLevelWindow::CopyToScreen(HDC dc, const PixelRect& area) const {
-    const PixelRect band = area.Intersect({0, 0, width_, height_});
+    const PresentedPixels& presented = Presented();
+    const PixelRect band = area.Intersect(presented.Bounds());
     if (band.Empty()) return;
     // The rows of the band as a DIB of their own, so that no source row
     // needs counting from the bottom.
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biWidth = presented.Width();
     info.bmiHeader.biHeight = -band.Height();  // top-down
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    const std::uint32_t* first = pixels_.data() + static_cast<std::size_t>(band.top) * static_cast<std::size_t>(width_);
     SetDIBitsToDevice(dc, band.left, band.top, static_cast<DWORD>(band.Width()), static_cast<DWORD>(band.Height()),
-                      band.left, 0, 0, static_cast<UINT>(band.Height()), first, &info, DIB_RGB_COLORS);
+                      band.left, 0, 0, static_cast<UINT>(band.Height()), presented.Row(band.top), &info,
+                      DIB_RGB_COLORS);
 }
 
 void Win32TopLevelWindow::Show(int showCommand) {
     if (hwnd_) ShowWindow(hwnd_, showCommand);
 }
 
+void Win32TopLevelWindow::ShowCursorShape(CursorShape shape) { ::SetCursor(LoadCursorW(nullptr, CursorName(shape))); }
+
+std::optional<Point> Win32TopLevelWindow::ClientPointAt(Point screen) const {
+    POINT point{screen.x, screen.y};
+    if (!hwnd_ || WindowFromPoint(point) != hwnd_) return std::nullopt;
+    ScreenToClient(hwnd_, &point);
+    return Point{point.x, point.y};
+}
+
 void Win32TopLevelWindow::Destroy() {
-    detached_ = true;
     if (!hwnd_) return;
     const HWND hwnd = hwnd_;
     DestroyWindow(hwnd);  // WM_NCDESTROY forgets hwnd_
     hwnd_ = nullptr;
-}
-
-PlatformSink* Win32TopLevelWindow::LiveSink() const {
-    return created_ && !detached_ ? platform_.Sink() : nullptr;
 }
 
 LRESULT CALLBACK Win32TopLevelWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -142,7 +130,7 @@ LRESULT CALLBACK Win32TopLevelWindow::WindowProc(HWND hwnd, UINT message, WPARAM
         self->hwnd_ = nullptr;
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
-    Win32Platform::BusyScope busy(self->platform_);
+    BackendCore::BusyScope busy(self->backend_);
     return self->HandleMessage(message, wParam, lParam);
 }
 
@@ -171,7 +159,7 @@ LRESULT Win32TopLevelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM l
             break;
         case WM_SETCURSOR:
             if (LOWORD(lParam) == HTCLIENT) {
-                ::SetCursor(LoadCursorW(nullptr, platform_.Cursor() == CursorShape::Hand ? IDC_HAND : IDC_ARROW));
+                ShowCursorShape(backend_.Cursor());
                 return TRUE;
             }
             break;
@@ -187,7 +175,7 @@ LRESULT Win32TopLevelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM l
             return 0;
         case WM_MOUSELEAVE:
             trackingLeave_ = false;
-            if (PlatformSink* sink = LiveSink()) sink->OnPointerLeft(hWnd_);
+            if (PlatformSink* sink = LiveSink()) sink->OnPointerLeft(KitHandle());
             return 0;
         // A double click comes as a second press: the kit decides.
         case WM_LBUTTONDOWN:
@@ -217,7 +205,7 @@ LRESULT Win32TopLevelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM l
             [[fallthrough]];
         case WM_CLOSE:
             // The kit decides; when it agrees it destroys the window itself.
-            if (PlatformSink* sink = LiveSink()) sink->OnCloseRequested(hWnd_);
+            if (PlatformSink* sink = LiveSink()) sink->OnCloseRequested(KitHandle());
             return 0;
         // A modal loop on this window's thread, a dialog's or a menu's, has
         // nothing to do: the kit's windows still get their paints.
@@ -237,8 +225,8 @@ void Win32TopLevelWindow::ForwardPointer(PointerAction action, PointerButton but
     pointer.x = SignedLow(lParam);
     pointer.y = SignedHigh(lParam);
     pointer.keyFlags = static_cast<std::int64_t>(LOWORD(wParam));  // MK_ bits, as the kit numbers them
-    pointer.timeMs = platform_.EventTime(static_cast<std::uint32_t>(GetMessageTime()));
-    if (PlatformSink* sink = LiveSink()) sink->OnPointer(hWnd_, pointer);
+    pointer.timeMs = clock_.Monotonic(static_cast<std::uint32_t>(GetMessageTime()));
+    if (PlatformSink* sink = LiveSink()) sink->OnPointer(KitHandle(), pointer);
 }
 
 void Win32TopLevelWindow::ReportClientSize(int width, int height) {
@@ -247,7 +235,7 @@ void Win32TopLevelWindow::ReportClientSize(int width, int height) {
     if (!sink) return;
     reportedWidth_ = width;
     reportedHeight_ = height;
-    sink->OnClientResized(hWnd_, width, height);
+    sink->OnClientResized(KitHandle(), width, height);
     // While the frame is dragged the kit's own loop waits: paint here, so
     // the picture follows the frame.
     if (inSizeMove_) sink->PumpMessages();
@@ -260,22 +248,19 @@ void Win32TopLevelWindow::Paint() {
         const PixelRect asked{paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom};
         CopyToScreen(dc, asked);
         // Client area the kit has not presented yet, after a resize.
-        const PixelRect client = ClientRect();
+        const PresentedPixels::Uncovered uncovered = Presented().UncoveredIn(ClientRect());
         HBRUSH background = GetSysColorBrush(COLOR_WINDOW);
-        if (client.right > width_) {
-            const RECT right{width_, 0, client.right, client.bottom};
-            FillRect(dc, &right, background);
-        }
-        if (client.bottom > height_) {
-            const RECT below{0, height_, std::min(width_, client.right), client.bottom};
-            FillRect(dc, &below, background);
+        for (const PixelRect& strip : {uncovered.right, uncovered.below}) {
+            if (strip.Empty()) continue;
+            const RECT r{strip.left, strip.top, strip.right, strip.bottom};
+            FillRect(dc, &r, background);
         }
         EndPaint(hwnd_, &paint);
     }
     // Shown again after being hidden or minimised: the kit paints anew.
     if (!exposed_) {
         exposed_ = true;
-        if (PlatformSink* sink = LiveSink()) sink->OnExposed(hWnd_);
+        if (PlatformSink* sink = LiveSink()) sink->OnExposed(KitHandle());
     }
 }
 
