@@ -1,12 +1,11 @@
 // Pixels copied between DCs, and read back one at a time.
-#include "toolkit/gdi.h"
-#include "toolkit/gdi/device_context.h"
-#include "toolkit/gdi/object_table.h"
-
 #include <algorithm>
 #include <cstdint>
 
 #include "toolkit/arith.h"
+#include "toolkit/gdi.h"
+#include "toolkit/gdi/device_context.h"
+#include "toolkit/gdi/object_table.h"
 #include "toolkit/winconst.h"
 
 namespace kit {

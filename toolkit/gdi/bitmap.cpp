@@ -1,14 +1,13 @@
 // Bitmaps: made blank or left uninitialised, and read by the window layer.
-#include "toolkit/gdi.h"
-#include "toolkit/gdi/object_table.h"
-#include "toolkit/gdi/window_layer.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
 
 #include "toolkit/arith.h"
+#include "toolkit/gdi.h"
+#include "toolkit/gdi/object_table.h"
+#include "toolkit/gdi/window_layer.h"
 
 namespace kit {
 namespace {

@@ -1,9 +1,9 @@
 // Memory DCs, deleting any DC, and what a DC tells about itself.
+#include <utility>
+
 #include "toolkit/gdi.h"
 #include "toolkit/gdi/device_context.h"
 #include "toolkit/gdi/object_table.h"
-
-#include <utility>
 
 namespace kit {
 

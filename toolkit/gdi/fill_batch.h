@@ -23,7 +23,7 @@
 
 namespace kit::gdi {
 
-struct DeviceContext;
+class DeviceContext;
 
 class FillBatch {
 public:

@@ -1,14 +1,13 @@
 // Lines and rounded rectangles, drawn with the DC's selected pen and brush.
-#include "toolkit/gdi.h"
-#include "toolkit/gdi/device_context.h"
-#include "toolkit/gdi/object_table.h"
-
 #include <optional>
 
 #include "toolkit/arith.h"
-#include "toolkit/winconst.h"
+#include "toolkit/gdi.h"
+#include "toolkit/gdi/device_context.h"
+#include "toolkit/gdi/object_table.h"
 #include "toolkit/raster/line.h"
 #include "toolkit/raster/round_rect.h"
+#include "toolkit/winconst.h"
 
 namespace kit {
 

@@ -1,10 +1,10 @@
 // The DCs the window layer makes on a window's surface, and what it asks of
 // a DC after a paint.
+#include <utility>
+
 #include "toolkit/gdi/device_context.h"
 #include "toolkit/gdi/object_table.h"
 #include "toolkit/gdi/window_layer.h"
-
-#include <utility>
 
 namespace kit {
 
