@@ -2,18 +2,11 @@
 
 #include <utility>
 
-#include "toolkit/gdi/fill_batch.h"
-
 namespace kit::gdi {
 
 DeviceContext::~DeviceContext() {
     // Held-back fills may be this DC's, on a bitmap that can go next.
     FillBatch::Instance().Flush();
-}
-
-raster::Target DeviceContext::Target() const {
-    FillBatch::Instance().Flush();
-    return {surface_, origin_.x, origin_.y, &clip_};
 }
 
 void DeviceContext::DrawOn(Surface* surface) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "toolkit/gdi/fill_batch.h"
 #include "toolkit/raster/region.h"
 #include "toolkit/raster/surface.h"
 #include "toolkit/raster/target.h"
@@ -31,7 +32,10 @@ public:
     Point position;     // current position, device pixels
 
     // The pixels, as the rasteriser sees them.
-    raster::Target Target() const;
+    raster::Target Target() const {
+        FillBatch::Instance().Flush();
+        return {surface_, origin_.x, origin_.y, &clip_};
+    }
 
     bool HasSurface() const { return surface_ != nullptr; }
     bool DrawsOn(const Surface& surface) const { return surface_ == &surface; }
