@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "tests/toolkit/gdi_canvas.h"
+#include "toolkit/arith.h"
 #include "toolkit/gdi.h"
 #include "toolkit/gdi/window_layer.h"
 #include "toolkit/winconst.h"
@@ -42,6 +43,16 @@ TEST_P(FillRectCoverage, FillsLeftToRightMinusOneAndTopToBottomMinusOne) {
     EXPECT_EQ(canvas.Picture(0, 0, 6, 4, kInk), c.picture);
 }
 
+// FillBox takes the edges FillRect truncates to, and fills alike.
+TEST_P(FillRectCoverage, FillBoxOfTheTruncatedEdgesFillsTheSame) {
+    const FillCase& c = GetParam();
+    Canvas canvas(6, 4);
+    const Handle brush = CreateSolidBrush(kInk);
+    FillBox(canvas.dc(), nInt(c.rect.left), nInt(c.rect.top), nInt(c.rect.right), nInt(c.rect.bottom), brush);
+    DeleteObject(brush);
+    EXPECT_EQ(canvas.Picture(0, 0, 6, 4, kInk), c.picture);
+}
+
 constexpr double kHuge = 1e12;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -54,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"EmptyHeight", {2, 0, 2, 6}, {"......", "......", "......", "......"}},
         FillCase{"InvertedFillsRightPlusOneToLeft", {1, 4, 3, 1}, {"......", "..###.", "..###.", "......"}},
         FillCase{"InvertedFillsBottomPlusOneToTop", {3, 1, 1, 4}, {"......", "......", ".###..", ".###.."}},
+        FillCase{"InvertedTwoPixelsWide", {1, 3, 3, 1}, {"......", "..##..", "..##..", "......"}},
         FillCase{"PartlyOutside", {-5, -5, 2, 2}, {"##....", "##....", "......", "......"}},
         FillCase{"WhollyOutside", {-5, 7, -1, 9}, {"......", "......", "......", "......"}},
         FillCase{"Huge", {-kHuge, -kHuge, kHuge, kHuge}, {"######", "######", "######", "######"}},
