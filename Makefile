@@ -1,11 +1,14 @@
 # The front door: `make run` builds and opens the program, `make test`
-# builds and runs every test.  Both first install what is missing.
+# builds and runs every test.  Both first install what is missing.  The
+# builds themselves are CMake presets (CMakePresets.json): each step of
+# `make test` is one `cmake --workflow --preset NAME` (configure, build,
+# test), in a build folder of its own.
 
-BUILD ?= build
-# `make run` builds in a folder of its own, without the tests and the
-# benchmarks, so it needs none of their packages.
-RUN_BUILD ?= build-run
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# cmake --build and ctest take their parallelism from these wherever a
+# preset sets none.
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
+export CTEST_PARALLEL_LEVEL := $(JOBS)
 
 # Sub-makes (CMake's generated Makefiles) would announce every directory.
 MAKEFLAGS += --no-print-directory
@@ -18,50 +21,56 @@ RUN_PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev
 # Xvfb and xauth for the tests that need a real X server.
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 
-.PHONY: run test build deps run-deps configure clean
+.PHONY: run test check build deps run-deps clean
 
-# Further packages and steps of the end-to-end, the reliability and the
-# Win32 suites; `make test` installs and runs them, `make run` never does.
-# The Win32 program's end-to-end tests (label wine) run in check-win32,
-# once there is a ramplet.exe.
+# `make test` runs these steps in order and stops at the first that fails:
+# the normal build's tests first, then those the files in mk/ add (the
+# reliability suite, the Win32 build under Wine), with their packages.
+TEST_STEPS := check
 EXTRA_PACKAGES :=
-TEST_AFTER :=
 -include mk/e2e.mk
 -include mk/reliability.mk
--include mk/gdi-differential.mk
 -include mk/win32.mk
 -include mk/bench-win32.mk
 
 deps:
 	@scripts/ensure-packages.sh $(RUN_PACKAGES) $(TEST_PACKAGES) $(EXTRA_PACKAGES)
 
-configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+test: deps
+	@for step in $(TEST_STEPS); do $(MAKE) $$step || exit 1; done
 
-build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+# Every test of the normal build (build/) but those of the Win32 program.
+check: deps
+	@cmake --workflow --preset default
 
-test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE wine
-	@for step in $(TEST_AFTER); do $(MAKE) $$step || exit 1; done
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default
 
-# One line per stage; the tools' own output is kept in $(RUN_BUILD)/*.log
-# and shown only when the stage fails.
+# A session needs a display: said before anything is installed or built.
+define NEED_DISPLAY
+	@if [ -z "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ]; then \
+	    echo "ramplet: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set): a display is needed to show the window" >&2; \
+	    exit 1; fi
+endef
+
+# One line per stage; the tools' own output is kept in build-run/*.log and
+# shown only when the stage fails.
 run-deps:
+	$(NEED_DISPLAY)
 	@echo "ramplet: checking packages"
 	@scripts/ensure-packages.sh $(RUN_PACKAGES)
 
 run: run-deps
 	@echo "ramplet: configuring"
-	@mkdir -p $(RUN_BUILD)
-	@cmake -S . -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DRAMPLET_BUILD_TESTS=OFF -DRAMPLET_BUILD_BENCH=OFF >$(RUN_BUILD)/configure.log 2>&1 \
-	    || { cat $(RUN_BUILD)/configure.log; exit 1; }
+	@mkdir -p build-run
+	@cmake --preset run >build-run/configure.log 2>&1 || { cat build-run/configure.log; exit 1; }
 	@echo "ramplet: building"
-	@cmake --build $(RUN_BUILD) -j $(JOBS) --target ramplet >$(RUN_BUILD)/build.log 2>&1 \
-	    || { cat $(RUN_BUILD)/build.log; exit 1; }
+	@cmake --build --preset run >build-run/build.log 2>&1 || { cat build-run/build.log; exit 1; }
 	@echo "ramplet: starting"
-	@$(RUN_BUILD)/ramplet
+	@build-run/ramplet
 
+# Every build folder is a preset's.
+BUILD_FOLDERS := $(shell sed -n 's|.*"binaryDir": *"$${sourceDir}/\([^"]*\)".*|\1|p' CMakePresets.json)
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD)
+	rm -rf $(BUILD_FOLDERS)

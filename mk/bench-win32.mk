@@ -3,13 +3,14 @@
 # `make test`: it measures and reports, it does not pass or fail.  Options
 # go through BENCH_WIN32_ARGS, for example BENCH_WIN32_ARGS="--runs 31".
 
-BENCH_WIN32_PACKAGES := python3 xvfb wine wine64
+BENCH_WIN32_PACKAGES := python3 xvfb $(WINE_PACKAGES)
 BENCH_WIN32_ARGS ?=
 
 .PHONY: bench-win32
 
-bench-win32: win32-configure
-	@scripts/ensure-packages.sh $(BENCH_WIN32_PACKAGES)
-	@cmake --build $(WIN32_BUILD) -j $(JOBS) --target ramplet gdi_reference
-	@python3 bench/win32/first_frame_cost.py --ramplet $(WIN32_BUILD)/ramplet.exe \
-	    --reference $(WIN32_BUILD)/bench/win32/gdi_reference.exe $(BENCH_WIN32_ARGS)
+bench-win32:
+	@scripts/ensure-packages.sh $(WIN32_BUILD_PACKAGES) $(BENCH_WIN32_PACKAGES)
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32 --target ramplet gdi_reference
+	@python3 bench/win32/first_frame_cost.py --ramplet build-win32/ramplet.exe \
+	    --reference build-win32/bench/win32/gdi_reference.exe $(BENCH_WIN32_ARGS)

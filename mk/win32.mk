@@ -1,39 +1,52 @@
-# The Win32 build, cross-compiled with MinGW-w64, and its tests under Wine.
-#   make win32    one statically linked $(WIN32_BUILD)/ramplet.exe: no DLL
-#                 beside it, no Qt; installs only the cross compiler;
-#   check-win32   run by `make test` after the other steps: the kit's and
-#                 the editor's unit tests built as Win32 programs and run
-#                 under Wine (ctest in $(WIN32_BUILD), through CMake's
-#                 cross-compiling emulator), then ramplet.exe itself under
-#                 Wine in the end-to-end suite's own Xvfb, driven with the
-#                 gestures of the Qt end-to-end tests (ctest -L wine).
-# Wine runs in a prefix of the build's own ($(WIN32_BUILD)/wine-prefix),
-# made once, on first use (scripts/wine-run.sh).
+# The Win32 build (preset win32, build-win32/), cross-compiled with
+# MinGW-w64, and its tests under Wine.
+#   make win32      one statically linked build-win32/ramplet.exe: no DLL
+#                   beside it, no Qt; installs only the cross compiler;
+#   make run-win32  builds it and opens it under Wine;
+#   check-win32     run by `make test`: the kit's and the editor's unit
+#                   tests and the rasteriser against real GDI
+#                   (tests/win32/gdi_differential), built as Win32 programs
+#                   and run under Wine through CMake's cross-compiling
+#                   emulator;
+#   check-wine      run by `make test` after it: ramplet.exe itself under
+#                   Wine in the end-to-end suite's own Xvfb, driven with the
+#                   gestures of the Qt end-to-end tests (tests labelled wine
+#                   in build/, preset wine).
+# Every Wine run goes through scripts/wine-run.sh, in the Win32 build's own
+# prefix (build-win32/wine-prefix, made on first use), with a home of its
+# own inside it.
 
-WIN32_BUILD ?= build-win32
 # The cross compiler with the posix thread model, which GoogleTest's threads
-# need (the win32 model's twin is not installed: a quarter of a gigabyte).
+# need (the win32 model's twin, g++-mingw-w64-x86-64-win32, is not
+# installed: about 230 MB more with its compiler and run-time).
 WIN32_BUILD_PACKAGES := cmake make g++-mingw-w64-x86-64-posix
+WINE_PACKAGES := wine wine64
 # GoogleTest's sources, built for Windows; Wine, 64-bit.
-EXTRA_PACKAGES += $(WIN32_BUILD_PACKAGES) googletest wine wine64
-TEST_AFTER += check-win32
+EXTRA_PACKAGES += $(WIN32_BUILD_PACKAGES) googletest $(WINE_PACKAGES)
+TEST_STEPS += check-win32 check-wine
 
-.PHONY: win32 win32-configure check-win32
+.PHONY: win32 run-win32 check-win32 check-wine
 
-win32-configure:
+win32:
 	@scripts/ensure-packages.sh $(WIN32_BUILD_PACKAGES)
-	@cmake -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	    -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32-program
+	@echo "ramplet: build-win32/ramplet.exe"
 
-win32: win32-configure
-	@cmake --build $(WIN32_BUILD) -j $(JOBS) --target ramplet
-	@echo "ramplet: $(WIN32_BUILD)/ramplet.exe"
+run-win32:
+	$(NEED_DISPLAY)
+	@scripts/ensure-packages.sh $(WINE_PACKAGES)
+	@$(MAKE) win32
+	@echo "ramplet: starting under Wine (the first start makes its prefix, build-win32/wine-prefix)"
+	@scripts/wine-run.sh build-win32/wine-prefix build-win32/ramplet.exe
 
-check-win32: build win32-configure
-	@cmake --build $(WIN32_BUILD) -j $(JOBS)
-	@echo "ramplet: the kit's and the editor's tests as Win32 programs under Wine"
-	@ctest --test-dir $(WIN32_BUILD) --output-on-failure -j $(JOBS)
+check-win32: deps
+	@echo "ramplet: the kit's and the editor's tests, and the rasteriser against GDI, as Win32 programs under Wine"
+	@cmake --workflow --preset win32
+
+# The programs the tests drive, in case check-win32 has not built them.
+check-wine: deps
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32 --target ramplet ramplet_fault
 	@echo "ramplet: the Win32 program under Wine, end to end"
-	@cmake -S . -B $(BUILD) -DRAMPLET_WINE_E2E=ON -DRAMPLET_WIN32_BUILD=$(abspath $(WIN32_BUILD)) >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target e2e_wine_tests
-	@ctest --test-dir $(BUILD) -L wine --output-on-failure -j $(JOBS)
+	@cmake --workflow --preset wine

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 
 #include "draw/framed_boxes.h"
 #include "tests/toolkit/gdi_canvas.h"
@@ -33,6 +34,10 @@ struct BoxCase {
     double top, left, bottom, right;
     std::vector<std::string> picture;  // 8 x 6 canvas
 };
+
+void PrintTo(const BoxCase& c, std::ostream* out) {
+    *out << c.name << ": top " << c.top << ", left " << c.left << ", bottom " << c.bottom << ", right " << c.right;
+}
 
 class WndBox : public ::testing::TestWithParam<BoxCase> {};
 
@@ -107,6 +112,12 @@ struct RoundBoxCase {
     std::optional<double> penWidth;
     std::vector<std::string> picture;  // 9 x 8 canvas, box (0, 0) to (9, 8)
 };
+
+void PrintTo(const RoundBoxCase& c, std::ostream* out) {
+    *out << c.name << ": ellipse " << c.ellipse << ", pen ";
+    if (c.penWidth) *out << *c.penWidth;
+    else *out << "none";
+}
 
 class RoundBoxShapes : public ::testing::TestWithParam<RoundBoxCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "draw/gradient_fill.h"
@@ -59,6 +60,19 @@ struct BandCase {
     SegmentArray segments;
     std::string expected;  // row 0 of a 110-column canvas
 };
+
+// What a test listing and a failure show of a case: its name and numbers,
+// the same in every build, not the bytes of the struct.
+void PrintTo(const BandCase& c, std::ostream* out) {
+    *out << c.name << ": left " << c.left << ", right " << c.right << ", bands";
+    if (c.segments.empty()) *out << " none";
+    for (const Segment& s : c.segments) {
+        char name = '?';
+        for (int k = 0; k < 4; ++k)
+            if (s.start == kBand[k] && s.end == kBand[k]) name = static_cast<char>('A' + k);
+        *out << " " << name << " " << s.fraction;
+    }
+}
 
 class BandLayout : public ::testing::TestWithParam<BandCase> {};
 

@@ -1,7 +1,6 @@
 #include "x_tools.h"
 
 #include <cstdio>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -101,10 +100,13 @@ bool IsViewable(XWindow window) {
 
 std::optional<FrameExtents> Extents(XWindow window) {
     const CommandResult r = Ask({"xprop", "-id", Hex(window), "_NET_FRAME_EXTENTS"});
-    static const std::regex numbers(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))");
-    std::smatch m;
-    if (!r.Ok() || !std::regex_search(r.out, m, numbers)) return std::nullopt;
-    return FrameExtents{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const std::size_t equals = r.out.find('=');
+    FrameExtents e{};
+    if (!r.Ok() || equals == std::string::npos ||
+        std::sscanf(r.out.c_str() + equals + 1, " %d , %d , %d , %d", &e.left, &e.right, &e.top, &e.bottom) != 4)
+        return std::nullopt;
+    return e;
 }
 
 std::optional<ScreenRect> FrameWindow(XWindow window) {

@@ -2,48 +2,43 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "support/probe_error.h"
 #include "toolkit/platform/error_dialog_text.h"
 
 namespace {
 
-kit::ErrorDialogRequest Request(bool retry, bool useDefault) {
-    kit::ErrorDialogRequest request;
-    request.description = "Division by zero in MouseMove";
-    request.callStack = "Called from: TRAMPLET:MOUSEMOVE\nCalled from: MAIN";
-    request.allowRetry = retry;
-    request.allowDefault = useDefault;
-    request.reportPath = "C:\\ramplet\\Error.log";
-    return request;
-}
-
 TEST(ErrorDialogText, QuitComesFirstThenTheChoicesTheErrorAllows) {
+    using kit::ErrorChoice;
     struct Case {
         bool retry, useDefault;
         std::string labels;
+        std::vector<ErrorChoice> choices;
     };
     const Case cases[] = {
-        {false, false, "&Quit"},
-        {true, false, "&Quit &Retry"},
-        {false, true, "&Quit &Default"},
-        {true, true, "&Quit &Retry &Default"},
+        {false, false, "&Quit", {ErrorChoice::Quit}},
+        {true, false, "&Quit &Retry", {ErrorChoice::Quit, ErrorChoice::Retry}},
+        {false, true, "&Quit &Default", {ErrorChoice::Quit, ErrorChoice::Default}},
+        {true, true, "&Quit &Retry &Default", {ErrorChoice::Quit, ErrorChoice::Retry, ErrorChoice::Default}},
     };
     for (const Case& c : cases) {
         std::string labels;
-        for (const kit::ErrorDialogChoice& choice : kit::ErrorDialogChoices(Request(c.retry, c.useDefault))) {
-            labels += (labels.empty() ? "" : " ") + std::string(choice.label);
-            const kit::ErrorChoice expected = labels.ends_with("Quit")    ? kit::ErrorChoice::Quit
-                                              : labels.ends_with("Retry") ? kit::ErrorChoice::Retry
-                                                                          : kit::ErrorChoice::Default;
-            EXPECT_EQ(choice.choice, expected) << choice.label;
+        std::vector<ErrorChoice> choices;
+        const kit::ErrorDialogRequest request = ProbeErrorRequest(c.retry, c.useDefault);
+        for (const kit::ErrorDialogChoice& choice : kit::ErrorDialogChoices(request)) {
+            if (!labels.empty()) labels += ' ';
+            labels += choice.label;
+            choices.push_back(choice.choice);
         }
         EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(choices, c.choices) << c.labels;
     }
 }
 
 TEST(ErrorDialogText, TheReportLineSaysWhereTheReportIsOrWhyThereIsNone) {
-    kit::ErrorDialogRequest request = Request(false, false);
-    EXPECT_EQ(kit::ErrorReportLine(request), "The error report was written to C:\\ramplet\\Error.log");
+    kit::ErrorDialogRequest request = ProbeErrorRequest(false, false);
+    EXPECT_EQ(kit::ErrorReportLine(request), "The error report was written to /tmp/ramplet-test/Error.log");
     EXPECT_TRUE(kit::CanSeeErrorReport(request));
 
     request.reportProblem = "Permission denied";
@@ -57,10 +52,10 @@ TEST(ErrorDialogText, TheReportLineSaysWhereTheReportIsOrWhyThereIsNone) {
 }
 
 TEST(ErrorDialogText, TheWholeMessageHasTheErrorItsStackAndTheReportLine) {
-    kit::ErrorDialogRequest request = Request(false, false);
+    kit::ErrorDialogRequest request = ProbeErrorRequest(false, false);
     const std::string expected =
         "Division by zero in MouseMove\n\nCall stack:\nCalled from: TRAMPLET:MOUSEMOVE\nCalled from: MAIN\n\n"
-        "The error report was written to C:\\ramplet\\Error.log";
+        "The error report was written to /tmp/ramplet-test/Error.log";
     EXPECT_EQ(kit::ErrorDialogMessage(request), expected);
     request.callStack += "\n";  // a stack that ends its last line gets no second break
     EXPECT_EQ(kit::ErrorDialogMessage(request), expected);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "qt_test_support.h"
+#include "support/probe_error.h"
 #include "toolkit/platform/qt/qt_colour_dialog.h"
 #include "toolkit/platform/qt/qt_error_dialog.h"
 #include "toolkit/platform/qt/qt_top_level_window.h"
@@ -133,17 +134,6 @@ TEST_F(QtColourDialogTest, KitMessagesAreDispatchedWhileTheDialogWaits) {
     EXPECT_EQ(sink.pumps, pumps) << "still pumping after the dialog closed";
 }
 
-kit::ErrorDialogRequest ErrorRequest(bool retry, bool useDefault) {
-    kit::ErrorDialogRequest request;
-    request.title = "Probe error";
-    request.description = "Division by zero in MouseMove";
-    request.callStack = "Called from: TRAMPLET:MOUSEMOVE\nCalled from: MAIN";
-    request.allowRetry = retry;
-    request.allowDefault = useDefault;
-    request.reportPath = "/tmp/ramplet-test/Error.log";
-    return request;
-}
-
 template <typename T>
 T* Child(QWidget* dialog, const char* name) {
     return dialog->findChild<T*>(QString::fromLatin1(name));
@@ -165,7 +155,7 @@ TEST(QtErrorDialogTest, OffersRetryAndDefaultOnlyWhenAllowed) {
             hasSeeLog = Child<QPushButton>(dialog, kit::kErrorSeeLogButton) != nullptr;
             Child<QPushButton>(dialog, kit::kErrorQuitButton)->click();
         }, missed);
-        EXPECT_EQ(kit::RunErrorDialog(ErrorRequest(c.retry, c.useDefault), nullptr, {}), kit::ErrorChoice::Quit);
+        EXPECT_EQ(kit::RunErrorDialog(ProbeErrorRequest(c.retry, c.useDefault), nullptr, {}), kit::ErrorChoice::Quit);
         ASSERT_FALSE(missed);
         EXPECT_TRUE(hasQuit);
         EXPECT_EQ(hasRetry, c.retry);
@@ -187,7 +177,7 @@ TEST(QtErrorDialogTest, EachButtonReturnsItsChoice) {
         AnswerDialogWhenOpen(kit::kErrorDialogName, [button = button](QWidget* dialog) {
             Child<QPushButton>(dialog, button)->click();
         }, missed);
-        EXPECT_EQ(kit::RunErrorDialog(ErrorRequest(true, true), nullptr, {}), choice);
+        EXPECT_EQ(kit::RunErrorDialog(ProbeErrorRequest(true, true), nullptr, {}), choice);
         EXPECT_FALSE(missed);
     }
 }
@@ -195,7 +185,7 @@ TEST(QtErrorDialogTest, EachButtonReturnsItsChoice) {
 TEST(QtErrorDialogTest, ShowsTheErrorTheStackAndWhereTheReportIs) {
     qt_test::SharedPlatform();
     for (const bool written : {true, false}) {
-        kit::ErrorDialogRequest request = ErrorRequest(false, false);
+        kit::ErrorDialogRequest request = ProbeErrorRequest(false, false);
         if (!written) request.reportProblem = "Permission denied";
         QString title, labels, stack;
         bool readOnly = false, canSeeLog = false, missed = false;
@@ -230,7 +220,7 @@ TEST(QtErrorDialogTest, SeeErrorLogOpensTheReportAndKeepsTheDialogOpen) {
         stillOpen = dialog->isVisible();
         Child<QPushButton>(dialog, kit::kErrorRetryButton)->click();
     }, missed);
-    const auto choice = kit::RunErrorDialog(ErrorRequest(true, false), nullptr,
+    const auto choice = kit::RunErrorDialog(ProbeErrorRequest(true, false), nullptr,
                                             [&](const std::string& path) { opened.push_back(path); });
     ASSERT_FALSE(missed);
     EXPECT_TRUE(stillOpen);
@@ -246,7 +236,7 @@ TEST(QtErrorDialogTest, ThePlatformShowsItModally) {
         modal = QApplication::activeModalWidget() == dialog;
         Child<QPushButton>(dialog, kit::kErrorDefaultButton)->click();
     }, missed);
-    EXPECT_EQ(platform.ShowErrorDialog(ErrorRequest(false, true)), kit::ErrorChoice::Default);
+    EXPECT_EQ(platform.ShowErrorDialog(ProbeErrorRequest(false, true)), kit::ErrorChoice::Default);
     ASSERT_FALSE(missed);
     EXPECT_TRUE(modal);
 }

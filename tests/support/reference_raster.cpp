@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/arith.h"
+
 namespace kit::reference {
 namespace {
-
-using i128 = __int128;
 
 std::int64_t Abs(std::int64_t v) { return v < 0 ? -v : v; }
 
@@ -96,15 +96,15 @@ bool OnThinLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t 
     const std::int64_t du = xMajor ? x1 - x0 : y1 - y0;
     const std::int64_t i = du > 0 ? u : -u;
     if (i < 0 || i >= n) return false;
-    const i128 v = xMajor ? y - y0 : x - x0;
-    const i128 dv = xMajor ? y1 - y0 : x1 - x0;
-    const i128 twice = 2 * (v * n - dv * i);  // 2n (v - exact)
+    const std::int64_t v = xMajor ? y - y0 : x - x0;
+    const std::int64_t dv = xMajor ? y1 - y0 : x1 - x0;
+    const std::int64_t twice = 2 * (v * n - dv * i);  // 2n (v - exact)
     return twice >= -n && twice < n;
 }
 
 bool InDot(Point64 p, std::int64_t w, std::int64_t x, std::int64_t y) {
-    // GDI's elliptic region w x h of the box p - w/2 .. p + (w+1)/2 - 1.
-    return InRoundRegion(p.x - w / 2, p.y - w / 2, p.x + (w + 1) / 2, p.y + (w + 1) / 2, w, w, x, y);
+    // GDI's elliptic region w x h of the box p - w/2 .. p + ceil(w/2) - 1.
+    return InRoundRegion(p.x - w / 2, p.y - w / 2, p.x + CeilDiv(w, 2), p.y + CeilDiv(w, 2), w, w, x, y);
 }
 
 bool InBand(Point64 p, Point64 q, std::int64_t w, std::int64_t x, std::int64_t y) {
@@ -133,8 +133,7 @@ bool InBand(Point64 p, Point64 q, std::int64_t w, std::int64_t x, std::int64_t y
         Point64 top = corner[e], bottom = corner[(e + 1) % 4];
         if (top.y > bottom.y) std::swap(top, bottom);
         if (top.y == bottom.y || y < top.y || y >= bottom.y) continue;
-        const i128 num = i128{y - top.y} * (bottom.x - top.x), den = bottom.y - top.y;
-        const i128 at = top.x + (num >= 0 ? (num + den - 1) / den : -((-num) / den));
+        const std::int64_t at = top.x + CeilDiv((y - top.y) * (bottom.x - top.x), bottom.y - top.y);
         if (at <= x) ++crossings;
     }
     return crossings % 2 == 1;

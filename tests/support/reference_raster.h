@@ -3,7 +3,8 @@
 // canvas and asks one question of it (is it on the line? in the figure? on
 // its outline?), written as plainly as the rule reads, with no spans, no
 // clip pieces and no fast paths.  It is meant for arguments of ordinary
-// size: coordinates within a few thousand pixels and pens a few dozen wide.
+// size: coordinates within a few thousand pixels and pens a few dozen wide,
+// whose products plain 64-bit arithmetic holds.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct Scenario {
     std::function<void(Handle dc, std::vector<Colour>& seen)> run;
 };
 
+void PrintTo(const Scenario& c, std::ostream* out) { *out << c.name; }
 
 const Scenario kScenarios[] = {
     {"Steps", [](Handle dc, auto&) { Steps(dc, 2, 20, 1, 6, 0x102030); }},

@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "tests/toolkit/gdi_canvas.h"
+#include "toolkit/arith.h"
 #include "toolkit/gdi.h"
 #include "toolkit/gdi/window_layer.h"
 #include "toolkit/winconst.h"
@@ -23,6 +25,11 @@ struct FillCase {
     std::vector<std::string> picture;   // the 6 x 4 canvas afterwards
 };
 
+void PrintTo(const FillCase& c, std::ostream* out) {
+    *out << c.name << ": top " << c.rect.top << ", left " << c.rect.left << ", bottom " << c.rect.bottom << ", right "
+         << c.rect.right;
+}
+
 class FillRectCoverage : public ::testing::TestWithParam<FillCase> {};
 
 // Edge cases measured on GDI: swapped edges fill the mirrored run moved on
@@ -32,6 +39,16 @@ TEST_P(FillRectCoverage, FillsLeftToRightMinusOneAndTopToBottomMinusOne) {
     Canvas canvas(6, 4);
     const Handle brush = CreateSolidBrush(kInk);
     FillRect(canvas.dc(), c.rect, brush);
+    DeleteObject(brush);
+    EXPECT_EQ(canvas.Picture(0, 0, 6, 4, kInk), c.picture);
+}
+
+// FillBox takes the edges FillRect truncates to, and fills alike.
+TEST_P(FillRectCoverage, FillBoxOfTheTruncatedEdgesFillsTheSame) {
+    const FillCase& c = GetParam();
+    Canvas canvas(6, 4);
+    const Handle brush = CreateSolidBrush(kInk);
+    FillBox(canvas.dc(), nInt(c.rect.left), nInt(c.rect.top), nInt(c.rect.right), nInt(c.rect.bottom), brush);
     DeleteObject(brush);
     EXPECT_EQ(canvas.Picture(0, 0, 6, 4, kInk), c.picture);
 }
@@ -48,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"EmptyHeight", {2, 0, 2, 6}, {"......", "......", "......", "......"}},
         FillCase{"InvertedFillsRightPlusOneToLeft", {1, 4, 3, 1}, {"......", "..###.", "..###.", "......"}},
         FillCase{"InvertedFillsBottomPlusOneToTop", {3, 1, 1, 4}, {"......", "......", ".###..", ".###.."}},
+        FillCase{"InvertedTwoPixelsWide", {1, 3, 3, 1}, {"......", "..##..", "..##..", "......"}},
         FillCase{"PartlyOutside", {-5, -5, 2, 2}, {"##....", "##....", "......", "......"}},
         FillCase{"WhollyOutside", {-5, 7, -1, 9}, {"......", "......", "......", "......"}},
         FillCase{"Huge", {-kHuge, -kHuge, kHuge, kHuge}, {"######", "######", "######", "######"}},

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iomanip>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "toolkit/gdi.h"
 #include "tests/toolkit/gdi_canvas.h"
@@ -21,6 +25,10 @@ struct LineCase {
     int x0, y0, x1, y1;
     Pixels expected;
 };
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << c.name << ": (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << ")";
+}
 
 class LineCoverage : public ::testing::TestWithParam<LineCase> {};
 
@@ -119,6 +127,10 @@ struct WidePenCase {
     std::vector<std::string> picture;  // columns 0..7, rows 0..5
 };
 
+void PrintTo(const WidePenCase& c, std::ostream* out) {
+    *out << c.name << ": (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << "), width " << c.width;
+}
+
 class WidePen : public ::testing::TestWithParam<WidePenCase> {};
 
 TEST_P(WidePen, IsCentredWithRoundEnds) {
@@ -180,6 +192,48 @@ TEST(LineTo, HugeCoordinatesDrawTheVisiblePartExactly) {
         EXPECT_EQ(canvas.With(kInk).size(), 64u);
     }
 }
+
+// Lines across the whole 32-bit plane, seen near its middle, where the
+// product of the minor change and the step count passes 2^63 (a signed
+// 64-bit product would wrap) and nearly reaches 2^64.  The pictures are the
+// exact rules worked out in rational arithmetic.
+struct PlaneLine {
+    const char* name;
+    double x0, y0, x1, y1, width;
+    std::vector<std::string> expected;  // the 8 x 8 canvas at device (0, 0)
+};
+
+void PrintTo(const PlaneLine& c, std::ostream* out) {
+    *out << std::setprecision(17) << c.name << ": (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << "), width " << c.width;
+}
+
+class AcrossThePlane : public ::testing::TestWithParam<PlaneLine> {};
+
+TEST_P(AcrossThePlane, DrawsTheExactPixels) {
+    const PlaneLine& c = GetParam();
+    Canvas canvas(8, 8);
+    ScopedPen pen(canvas.dc(), c.width, kInk);
+    MoveTo(canvas.dc(), c.x0, c.y0);
+    LineTo(canvas.dc(), c.x1, c.y1);
+    EXPECT_EQ(canvas.Picture(0, 0, 8, 8, kInk), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AcrossThePlane,
+    ::testing::Values(
+        PlaneLine{"ThinFallingShort", INT_MIN, INT_MIN, INT_MAX, INT_MAX - 2.0, 1,
+                  {".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.", ".......#", "........"}},
+        PlaneLine{"ThinBackwards", INT_MAX, INT_MAX - 2.0, INT_MIN, INT_MIN, 1,
+                  {".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.", ".......#", "........"}},
+        PlaneLine{"ThinRising", INT_MIN, INT_MAX, INT_MAX, INT_MIN + 9.0, 1,
+                  {"....#...", "...#....", "..#.....", ".#......", "#.......", "........", "........", "........"}},
+        PlaneLine{"WideFallingShort", INT_MIN, INT_MIN, INT_MAX, INT_MAX - 2.0, 3,
+                  {"######..", ".######.", "..######", "...#####", "....####", ".....###", "......##", ".......#"}},
+        PlaneLine{"WideRising", INT_MIN, INT_MAX, INT_MAX, INT_MIN + 9.0, 3,
+                  {"..######", ".######.", "######..", "#####...", "####....", "###.....", "##......", "#......."}},
+        PlaneLine{"WideSteep", INT_MIN + 5.0, INT_MIN, INT_MAX - 7.0, INT_MAX, 3,
+                  {"###.....", "####....", "#####...", "######..", ".######.", "..######", "...#####", "....####"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kit

@@ -35,8 +35,9 @@ struct Clip {
 };
 
 std::string Text(const PixelRect& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " +
-           std::to_string(r.bottom) + ")";
+    std::ostringstream s;
+    s << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
+    return s.str();
 }
 
 // One drawing call on a fresh canvas, decided by the seed and its number.

@@ -11,16 +11,16 @@ namespace kit::gdi {
 constinit FillBatch FillBatch::batch_;
 
 void FillBatch::Open(Handle hDC, const DeviceContext& dc, const raster::Box& box, const raster::Box& part, Colour c) {
-    Flush();
+    const raster::Target pixels = dc.Target();  // does the pending fills
     const raster::Box& drawable = *dc.DrawBox();
     dc_ = hDC;
     top_ = box.top;
     bottom_ = box.bottom;
     clipLeft_ = drawable.left;
     clipRight_ = drawable.right;
-    originX_ = dc.origin.x;
-    stride_ = dc.surface->Width();
-    firstRow_ = dc.surface->Address(0, part.top + dc.origin.y);
+    originX_ = pixels.originX;
+    stride_ = pixels.surface->Width();
+    firstRow_ = pixels.surface->Address(0, part.top + pixels.originY);
     rows_ = part.bottom - part.top;
     StartGroup(part.left + originX_, part.right - part.left, c);
 }

@@ -5,10 +5,10 @@
 // whole row at a time, and less again when they leave no gap between them:
 // the first row is done and copied to the others.
 //
-// Only memory DCs batch.  Their pixels are reached through GDI calls alone,
-// and each call that reads or writes pixels, other than a fill joining the
-// batch, flushes it first, as does anything that changes a DC's bitmap or
-// clip or deletes it.  So every reader sees every fill made before it.  A
+// Only memory DCs batch.  Their pixels are reached through GDI alone, and
+// GDI reaches pixels only through DeviceContext::Target and Bitmap::Pixels,
+// which flush first, as does anything that changes a DC's surface or clip,
+// or destroys the DC.  So every reader sees every fill made before it.  A
 // window's surface is also read by the window layer directly, so window DCs
 // never batch.  Single-threaded, like the rest of the kit.
 #pragma once
@@ -23,7 +23,7 @@
 
 namespace kit::gdi {
 
-struct DeviceContext;
+class DeviceContext;
 
 class FillBatch {
 public:
@@ -54,12 +54,12 @@ public:
     static bool Batches(bool memoryDc, const raster::Box& part) {
         return memoryDc && part.right - part.left <= kMaxWidth;
     }
-    // Flushes, then starts a batch on dc's rows with this fill: `box` as
-    // asked (its rows are the batch's key), `part` its part within the DC's
-    // drawable box, which `Batches` accepted.
+    // Does the pending fills, then starts a batch on dc's rows with this
+    // fill: `box` as asked (its rows are the batch's key), `part` its part
+    // within the DC's drawable box, which `Batches` accepted.
     void Open(Handle hDC, const DeviceContext& dc, const raster::Box& box, const raster::Box& part, Colour c);
 
-    // Does the pending fills; called before anything else touches pixels.
+    // Does the pending fills.
     void Flush() {
         if (dc_) [[unlikely]] FlushPending();
     }

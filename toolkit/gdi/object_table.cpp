@@ -41,7 +41,7 @@ void ObjectTable::MakeStock() {
     Object bitmap;
     bitmap.kind = GdiKind::Bitmap;
     bitmap.stock = true;
-    bitmap.bitmap = std::make_unique<Surface>(1, 1);
+    bitmap.bitmap = Bitmap(std::make_unique<Surface>(1, 1));
     stockBitmap_ = Create(std::move(bitmap));
 }
 
@@ -72,13 +72,27 @@ Handle ObjectTable::Create(Object&& object) {
     return slot->tag;
 }
 
+Handle ObjectTable::CreateDc(DeviceContext&& dc) {
+    dc.pen = Stock(7);    // BLACK_PEN
+    dc.brush = Stock(0);  // WHITE_BRUSH
+    const Handle selected[] = {dc.pen, dc.brush, dc.bitmap};
+    Object o;
+    o.kind = GdiKind::DC;
+    o.dc = std::make_unique<DeviceContext>(std::move(dc));
+    const Handle h = Create(std::move(o));
+    if (h) {
+        for (Handle s : selected) Select(s);
+    }
+    return h;
+}
+
 Handle ObjectTable::CreateSolidBrushGrowing(Colour colour) {
     if (!Grow()) return 0;
     return CreateSolidBrush(colour);
 }
 
 bool ObjectTable::FreeOwner(Slot& slot) {
-    slot.object.bitmap.reset();
+    slot.object.bitmap = {};
     slot.object.dc.reset();
     PutFree(slot);
     return true;

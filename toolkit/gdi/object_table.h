@@ -1,10 +1,10 @@
 // The handle table behind the drawing services.  Handles are a slot index
 // plus a generation, so a stale handle never names the slot's next occupant
 // (until the 12-bit generation wraps).  Creating, finding and freeing a
-// brush are a few inline instructions that write two or three words: a
-// free-list pop or push and one comparison of the handle with the one its
-// slot was handed out under.  Their rare paths are out of line, so the common one needs no saved
-// registers.  Single-threaded, like the rest of the kit.
+// brush are inline: a free-list pop or push and one comparison of the handle
+// with the one its slot was handed out under; their rare paths are out of
+// line (docs/performance.md says why this matters).  Single-threaded, like
+// the rest of the kit.
 #pragma once
 
 #include <array>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "toolkit/gdi/bitmap.h"
 #include "toolkit/gdi/device_context.h"
 #include "toolkit/gdi/window_layer.h"
 #include "toolkit/raster/surface.h"
@@ -36,7 +37,7 @@ struct Object {
     int selections = 0;  // how many DCs have it selected
     PenData pen;
     BrushData brush;
-    std::unique_ptr<Surface> bitmap;  // stable address while selected
+    Bitmap bitmap;
     std::unique_ptr<DeviceContext> dc;
 };
 
@@ -62,6 +63,10 @@ public:
         return slot.tag;
     }
 
+    // A DC with the stock black pen and white brush selected, and whatever
+    // bitmap `dc` holds.
+    Handle CreateDc(DeviceContext&& dc);
+
     // The live object named by h (of the given kind), or null.
     Object* Find(Handle h) {
         Slot* slot = SlotOf(h);
@@ -70,6 +75,18 @@ public:
     Object* Find(Handle h, GdiKind kind) {
         Slot* slot = SlotOf(h);
         return slot && slot->object.kind == kind ? &slot->object : nullptr;
+    }
+    DeviceContext* FindDc(Handle h) {
+        Object* o = Find(h, GdiKind::DC);
+        return o ? o->dc.get() : nullptr;
+    }
+
+    // Counts the DCs that have h selected; one that is cannot be deleted.
+    void Select(Handle h) {
+        if (Object* o = Find(h)) ++o->selections;
+    }
+    void Unselect(Handle h) {
+        if (Object* o = Find(h)) --o->selections;
     }
 
     // Frees the live non-stock object h names, unless the rules forbid it:
@@ -149,7 +166,7 @@ private:
         slot.tag = (next ? next : kGenerationStep) | freeHead_;
         freeHead_ = link;
     }
-    // The rare paths, out of line so that the common ones save no registers.
+    // The rare paths, out of line.
     Handle CreateSolidBrushGrowing(Colour colour);
     bool FreeOwner(Slot& slot);  // a bitmap or DC: releases what it owns
     // Puts one new slot on the free list; false when the table is full.

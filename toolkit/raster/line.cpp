@@ -2,28 +2,11 @@
 
 #include <algorithm>
 
+#include "toolkit/arith.h"
 #include "toolkit/raster/wide_pen.h"
 
 namespace kit::raster {
 namespace {
-
-using i128 = __int128;
-
-// ceil(num / den) for den > 0.
-std::int64_t CeilDiv(i128 num, i128 den) {
-    // Lines of ordinary length fit 64 bits; the 128-bit division is a
-    // library call per pixel.
-    constexpr i128 kFits = i128{1} << 62;
-    if (num > -kFits && num < kFits && den < kFits) {
-        const auto n = static_cast<std::int64_t>(num), d = static_cast<std::int64_t>(den);
-        std::int64_t q = n / d;
-        if (n % d != 0 && n > 0) ++q;
-        return q;
-    }
-    i128 q = num / den;
-    if (num % den != 0 && num > 0) ++q;
-    return static_cast<std::int64_t>(q);
-}
 
 // One line seen along its major axis u (the one that steps by one pixel).
 struct MajorLine {
@@ -33,9 +16,12 @@ struct MajorLine {
     std::int64_t n;       // pixel count, also |du|
 
     std::int64_t U(std::int64_t i) const { return u0 + su * i; }
-    // Nearest pixel to v0 + dv * i / n, halves down: ceil(dv*i/n - 1/2).
+    // Nearest pixel to v0 + dv * i / n, halves down.  With dv * i = q n + r,
+    // 0 <= r < n, that is q, or q + 1 when r / n is over one half.  The
+    // coordinates are 32-bit, so |dv| <= n < 2^32 and |dv| * i < 2^64.
     std::int64_t V(std::int64_t i) const {
-        return v0 + CeilDiv(i128{2} * dv * i - n, i128{2} * n);
+        const FloorDivision f = FloorDivProduct(dv, i, n);
+        return v0 + f.quotient + (2 * f.remainder > n ? 1 : 0);
     }
 };
 

@@ -14,6 +14,9 @@ namespace kit::raster {
 //
 // Widths below 2 draw those pixels.  A wider pen is centred on the line
 // and gives it round ends, the end point's included (see wide_pen.h).
+//
+// The end points are 32-bit values, as every drawing call of the kit
+// passes them, which is what keeps the arithmetic of either exact.
 void DrawLine(const Target& t, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
               std::int64_t width, Colour c);
 

@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/arith.h"
+
 namespace kit::raster {
 namespace {
-
-using i128 = __int128;
-
-// ceil(num / den) for den > 0.
-std::int64_t CeilDiv(i128 num, i128 den) {
-    i128 q = num / den;
-    if (num % den != 0 && num > 0) ++q;
-    return static_cast<std::int64_t>(q);
-}
 
 // GDI's rounding of a non-negative half width.
 std::int64_t Round(double f) { return static_cast<std::int64_t>(f + 0.5); }
@@ -51,7 +44,7 @@ void PenStroke::AddDot(Step p) {
     if (p.y + width_ < window_.top || p.y - width_ >= window_.bottom || p.x + width_ < window_.left ||
         p.x - width_ >= window_.right)
         return;
-    const Box box{p.x - width_ / 2, p.y - width_ / 2, p.x + (width_ + 1) / 2, p.y + (width_ + 1) / 2};
+    const Box box{p.x - width_ / 2, p.y - width_ / 2, p.x + CeilDiv(width_, 2), p.y + CeilDiv(width_, 2)};
     const std::int64_t yFrom = std::max(box.top, window_.top), yTo = std::min(box.bottom, window_.bottom);
     for (std::int64_t y = yFrom; y < yTo; ++y) {
         const Span s = RegionRow(box, width_, dotInsets_, y);
@@ -105,6 +98,11 @@ void PenStroke::AddSegment(Step p, Step q) {
 // column top.x + ceil((y - top.y) * dx / dy); horizontal edges cross none.
 // In each row the crossings, in order, pair up into runs, the first of a
 // pair included and the second not.
+//
+// Two edges of the band are the segment moved across, so their dx and dy
+// are the segment's, below 2^32 for 32-bit end points; the other two span
+// the pen's width.  So |(y - top.y) * dx| < |dy * dx| < 2^64, which
+// CeilDivProduct divides exactly.
 void PenStroke::AddPolygon(const Step (&corners)[4]) {
     std::int64_t yMin = corners[0].y, yMax = corners[0].y;
     for (const Step& c : corners) yMin = std::min(yMin, c.y), yMax = std::max(yMax, c.y);
@@ -116,7 +114,7 @@ void PenStroke::AddPolygon(const Step (&corners)[4]) {
             if (top.y == bottom.y) continue;
             if (top.y > bottom.y) std::swap(top, bottom);
             if (y < top.y || y >= bottom.y) continue;
-            crossings[n++] = top.x + CeilDiv(i128{y - top.y} * (bottom.x - top.x), bottom.y - top.y);
+            crossings[n++] = top.x + CeilDivProduct(y - top.y, bottom.x - top.x, bottom.y - top.y);
         }
         for (int i = 1; i < n; ++i)  // at most four: put in order by hand
             for (int j = i; j > 0 && crossings[j - 1] > crossings[j]; --j) std::swap(crossings[j - 1], crossings[j]);

@@ -33,6 +33,7 @@ public:
     PenStroke(const Box& window, std::int64_t width);
 
     // The band of the segment from p to q; nothing when they are one point.
+    // Points are 32-bit values, as for DrawLine.
     void AddSegment(Step p, Step q);
     // The round dot on p.
     void AddDot(Step p);

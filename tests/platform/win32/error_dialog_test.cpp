@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/probe_error.h"
 #include "toolkit/platform/win32/win32_error_dialog.h"
 
 namespace {
@@ -75,7 +76,8 @@ void CALLBACK ActOnTheBox(HWND, UINT, UINT_PTR, DWORD) {
     if (!buttons.empty()) PostMessageW(buttons.front().second, BM_CLICK, 0, 0);
 }
 
-kit::ErrorChoice Answer(const kit::ErrorDialogRequest& request, User& user, std::vector<std::string>* opened = nullptr) {
+kit::ErrorChoice Answer(const kit::ErrorDialogRequest& request, User& user,
+                        std::vector<std::string>* opened = nullptr) {
     g_user = &user;
     const UINT_PTR timer = SetTimer(nullptr, 0, 10, ActOnTheBox);
     const kit::ErrorChoice choice = kit::RunErrorDialog(request, nullptr, [opened](const std::string& path) {
@@ -84,17 +86,6 @@ kit::ErrorChoice Answer(const kit::ErrorDialogRequest& request, User& user, std:
     KillTimer(nullptr, timer);
     g_user = nullptr;
     return choice;
-}
-
-kit::ErrorDialogRequest Request(bool retry, bool useDefault) {
-    kit::ErrorDialogRequest request;
-    request.title = "Probe error";
-    request.description = "Division by zero in MouseMove";
-    request.callStack = "Called from: MAIN";
-    request.allowRetry = retry;
-    request.allowDefault = useDefault;
-    request.reportPath = "C:\\ramplet\\Error.log";
-    return request;
 }
 
 std::wstring Labels(const std::vector<Button>& buttons) {
@@ -119,7 +110,7 @@ TEST(Win32ErrorDialog, ShowsTheChoicesTheErrorAllowsAndEachReturnsItsOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "retry " << c.retry << " default " << c.useDefault);
         User user{{c.press}, {}, false, {}};
-        EXPECT_EQ(Answer(Request(c.retry, c.useDefault), user), c.choice);
+        EXPECT_EQ(Answer(ProbeErrorRequest(c.retry, c.useDefault), user), c.choice);
         ASSERT_TRUE(user.found);
         EXPECT_TRUE(user.missed.empty());
         EXPECT_EQ(Labels(user.seen), c.labels);
@@ -130,11 +121,11 @@ TEST(Win32ErrorDialog, ShowsTheChoicesTheErrorAllowsAndEachReturnsItsOwn) {
 TEST(Win32ErrorDialog, SeeErrorLogOpensTheReportAndKeepsTheBoxOpen) {
     std::vector<std::string> opened;
     User user{{L"See Error.log file", L"&Retry"}, {}, false, {}};
-    EXPECT_EQ(Answer(Request(true, false), user, &opened), kit::ErrorChoice::Retry);
+    EXPECT_EQ(Answer(ProbeErrorRequest(true, false), user, &opened), kit::ErrorChoice::Retry);
     EXPECT_TRUE(user.missed.empty());
-    EXPECT_EQ(opened, std::vector<std::string>{"C:\\ramplet\\Error.log"});
+    EXPECT_EQ(opened, std::vector<std::string>{"/tmp/ramplet-test/Error.log"});
 
-    kit::ErrorDialogRequest unwritten = Request(false, false);
+    kit::ErrorDialogRequest unwritten = ProbeErrorRequest(false, false);
     unwritten.reportProblem = "Access denied.";
     User nothingToSee{{L"&Quit"}, {}, false, {}};
     EXPECT_EQ(Answer(unwritten, nothingToSee), kit::ErrorChoice::Quit);
