@@ -29,6 +29,8 @@ struct RampletWidget::Editor {
 };
 
 RampletWidget::RampletWidget(QWidget* parent) : QWidget(parent), editor_(std::make_unique<Editor>()) {
+    // Made at its own size, not at the size of a window Qt would give it.
+    resize(sizeHint());
     std::string error;
     editor_->hosted = embed::HostedEditor::Create(reinterpret_cast<std::uintptr_t>(static_cast<QWidget*>(this)),
                                                   ToKit(palette().color(QPalette::Window)), error);

@@ -76,7 +76,8 @@ protected:
         layout->addWidget(first);
         layout->addWidget(second);
         window.show();
-        ASSERT_TRUE(ProcessUntil([&] { return first->width() == 400 && ShowsDefault(*first); }));
+        ASSERT_TRUE(ProcessUntil([&] { return first->width() == 400 && ShowsDefault(*first); }))
+            << first->width() << " x " << first->height() << " " << std::hex << widget_test::Picture(*first).pixel(124, 20) << " " << widget_test::Picture(*first).pixel(0, 0) << " " << widget_test::Picture(*first).pixel(200, 60);
     }
 
     static bool ShowsDefault(RampletWidget& editor) {

@@ -1,5 +1,7 @@
 #include "toolkit/platform/qt/qt_hosted_window.h"
 
+#include <cstdint>
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -41,15 +43,15 @@ std::optional<Point> QtHostedWindow::ClientPointAt(Point screen) const {
 }
 
 void QtHostedWindow::Destroy() {
+    pixels_ = nullptr;
     if (QWidget* host = parentWidget()) host->removeEventFilter(this);
     hide();
     setParent(nullptr);
 }
 
-void QtHostedWindow::ShowPresented(const PresentedPixels::Update& taken) {
-    if (taken.resized) update();
-    const PixelRect& area = taken.area;
-    if (!area.Empty()) update(QRect(area.left, area.top, area.Width(), area.Height()));
+void QtHostedWindow::Present(const Surface& pixels, const PixelRect& changed) {
+    pixels_ = &pixels;
+    if (!changed.Empty()) update(QRect(changed.left, changed.top, changed.Width(), changed.Height()));
 }
 
 bool QtHostedWindow::event(QEvent* event) {
@@ -66,30 +68,37 @@ bool QtHostedWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Each part Qt asks for is converted as it is painted: the window holds no
+// pixels of its own between paints.
 void QtHostedWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const PresentedPixels& presented = Presented();
-    if (presented.Data()) {
-        const QImage image(reinterpret_cast<const uchar*>(presented.Data()), presented.Width(), presented.Height(),
-                           static_cast<qsizetype>(presented.Width()) * 4, QImage::Format_RGB32);
-        for (const QRect& r : event->region() & image.rect()) painter.drawImage(r.topLeft(), image, r);
+    QRect shown;
+    if (pixels_ && pixels_->Data()) {
+        shown = QRect(0, 0, pixels_->Width(), pixels_->Height());
+        for (const QRect& r : event->region() & shown) {
+            QImage part(r.size(), QImage::Format_RGB32);
+            for (int y = 0; y < r.height(); ++y) {
+                const Colour* from = pixels_->Address(r.left(), r.top() + y);
+                auto* to = reinterpret_cast<std::uint32_t*>(part.scanLine(y));
+                for (int x = 0; x < r.width(); ++x) to[x] = ToNativePixel(from[x]);
+            }
+            painter.drawImage(r.topLeft(), part);
+        }
     }
-    // What a resize uncovered shows the host's background until the kit
-    // presents it.
-    const PresentedPixels::Uncovered uncovered = presented.UncoveredIn(ClientRect());
+    // Beyond what the kit has drawn, the host's background.
     const QColor background = palette().color(QPalette::Window);
-    for (const PixelRect& strip : {uncovered.right, uncovered.below}) {
-        if (strip.Empty()) continue;
-        const QRegion beyond = event->region() & QRect(strip.left, strip.top, strip.Width(), strip.Height());
-        for (const QRect& r : beyond) painter.fillRect(r, background);
-    }
+    for (const QRect& r : event->region() - QRegion(shown)) painter.fillRect(r, background);
 }
 
 void QtHostedWindow::resizeEvent(QResizeEvent* event) {
     if (event->size() == reportedSize_) return;
     reportedSize_ = event->size();
     QtPlatform::BusyScope busy(platform_);
-    if (PlatformSink* sink = LiveSink()) sink->OnClientResized(KitHandle(), width(), height());
+    PlatformSink* sink = LiveSink();
+    if (!sink) return;
+    sink->OnClientResized(KitHandle(), width(), height());
+    // Painted before Qt shows the new size, so no part shows undrawn pixels.
+    sink->PumpMessages();
 }
 
 void QtHostedWindow::mousePressEvent(QMouseEvent* event) { ForwardPointer(event, PointerAction::Press); }

@@ -1,6 +1,8 @@
 // The native window behind a kit top-level that lives inside another
 // program's widget: an ordinary child widget that fills its host, shows the
 // pixels the kit presents and passes the pointer on to the kit's sink.
+// Qt paints it only from the host's loop, never while the kit draws, so it
+// shows the kit's own pixels and keeps no copy of them.
 #pragma once
 
 #include <QSize>
@@ -18,6 +20,7 @@ public:
     QtHostedWindow(QtPlatform& platform, Handle hWnd, QWidget* host);
 
     PixelRect ClientRect() const override { return {0, 0, width(), height()}; }
+    void Present(const Surface& pixels, const PixelRect& changed) override;
     void Show(int showCommand) override;
     void ShowCursorShape(CursorShape shape) override;
     std::optional<Point> ClientPointAt(Point screen) const override;
@@ -35,7 +38,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void ShowPresented(const PresentedPixels::Update& taken) override;
+    void ShowPresented(const PresentedPixels::Update&) override {}
 
 private:
     void ForwardPointer(QMouseEvent* event, PointerAction action);
@@ -43,6 +46,7 @@ private:
     QtPlatform& platform_;
     QtPointerTracker pointer_;
     QSize reportedSize_;
+    const Surface* pixels_ = nullptr;  // the kit's, once it has presented
 };
 
 }  // namespace kit
