@@ -137,7 +137,10 @@ public:
             };
             return (grown("BM_FirstFrame") - grown("BM_PlainWidgets")) / (kMany - 1) / kEditorPixelBytes;
         };
+        const double plainTime = runs_["BM_PlainWidgets" + many].GetAdjustedRealTime() /
+                                 runs_["BM_PlainWidgets/1"].GetAdjustedRealTime();
         std::printf("\nfirst frame, %d editors / 1 editor: %.2f (goal: at most 1.2)\n", kMany, time);
+        std::printf("first frame, %d plain widgets / 1 plain widget, for comparison: %.2f\n", kMany, plainTime);
         std::printf("heap of each editor after the first, beyond a plain widget: held %.2f, peak %.2f pixel buffers"
                     " (goal: peak at most 2)\n",
                     perEditor("heap_held"), perEditor("heap_peak"));
