@@ -1,7 +1,8 @@
-// The Qt example built against the installed package (examples/qt): two
-// editors, a line of text under each listing its stops.  Driven as a person
-// would; after each gesture the text of each editor, copied from its line
-// as a person would copy it, lists the stops its picture shows.
+// An example built against the installed package (examples/qt, or
+// examples/win32 under Wine): two editors, a line of text under each
+// listing its stops.  Driven as a person would; after each gesture the text
+// of each editor, copied from its line as a person would copy it, lists the
+// stops its picture shows.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -52,7 +53,7 @@ std::vector<ScreenRect> FindEditors(const ScreenRect& client) {
 
 class Example {
 public:
-    Example() : app_(Launch{.binary = RAMPLET_QT_EXAMPLE, .windowName = "Ramplet example"}) {
+    Example() : app_(Launch{.binary = RAMPLET_EXAMPLE, .windowName = "Ramplet example"}) {
         WaitUntil([&] { return FindEditors(app_.Client()).size() == 2; }, kStartTimeout);
         editors_ = FindEditors(app_.Client());
         if (editors_.size() != 2) throw std::runtime_error("the two editors did not show\n" + app_.Report());
@@ -82,12 +83,13 @@ public:
     }
 
     // The line under the editor, selected whole and copied, as a person
-    // takes its text elsewhere; the pointer then goes back where it was.
+    // takes its text elsewhere.
     std::string TextUnder(int k) const {
         const ScreenRect& editor = editors_[k];
         x::MoveTo(editor.x + editor.width / 2, editor.y + editor.height + 15);
         x::Click(1);
-        x::Key("ctrl+a");
+        x::Key("Home");
+        x::Key("shift+End");
         x::Key("ctrl+c");
         std::string text;
         WaitUntil(
@@ -144,7 +146,7 @@ private:
     kit::Colour background_ = 0;
 };
 
-TEST(QtExample, EachGestureShowsInItsEditorsLineAndLeavesTheOtherEditorAlone) {
+TEST(Example, EachGestureShowsInItsEditorsLineAndLeavesTheOtherEditorAlone) {
     Example example;
     ASSERT_TRUE(example.ShowBoth(kDefaultStops, kDefaultStops, "start"));
 
