@@ -58,6 +58,8 @@ protected:
     // Ends every native window; a backend calls it from its destructor,
     // while its system still runs.
     void DestroyAllWindows();
+    // Lets them go untouched instead, once the system itself has ended.
+    void AbandonAllWindows() { windows_.Abandon(); }
 
     // Runs a modal dialog as a native callback, then reports the pointer:
     // while the dialog ran, the pointer's moves went to it.

@@ -47,6 +47,14 @@ std::string FrameName(const void* subject, std::uint32_t message) {
 std::int64_t WindowSystem::CallHandler(Window& w, const Msg& msg) {
     if (!w.handler) return DefWindowProc(msg.hWnd, msg.message, msg.wParam, msg.lParam);
     CallStack::Frame frame(FrameName, w.handler, msg.message);
+    // The window whose handler runs is the one a dialog it opens belongs to.
+    struct Handling {
+        std::vector<Handle>& stack;
+        Handling(std::vector<Handle>& s, Handle hWnd) : stack(s) { stack.push_back(hWnd); }
+        ~Handling() { stack.pop_back(); }
+        Handling(const Handling&) = delete;
+        Handling& operator=(const Handling&) = delete;
+    } handling(handling_, msg.hWnd);
     Result result;
     try {
         result = w.handler->HandleEvent(msg.message, msg.wParam, msg.lParam);

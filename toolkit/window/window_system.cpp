@@ -234,6 +234,8 @@ Point WindowSystem::OriginInTopLevel(Handle hWnd) const {
 }
 
 Handle WindowSystem::ActiveWindow() const {
+    for (auto h = handling_.rbegin(); h != handling_.rend(); ++h)
+        if (const Handle top = TopLevelOf(*h)) return top;
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
         if (it->second->parent == 0 && it->second->visible) return it->first;
     return 0;

@@ -119,6 +119,8 @@ public:
     // Pointer.
     bool TrackMouseEvent(Handle hWnd, std::uint32_t flags);
     Handle WindowUnderPointer() const { return underPointer_; }
+    // The top-level of the window whose handler runs, or else the last
+    // visible top-level made.
     Handle ActiveWindow() const;
 
     // PlatformSink.
@@ -194,6 +196,7 @@ private:
     std::string lastError_;
     Handle underPointer_ = 0;
     int lastControlId_ = 100;
+    std::vector<Handle> handling_;  // windows whose handlers run, innermost last
 
     struct ClickMemory {
         Handle hWnd = 0;

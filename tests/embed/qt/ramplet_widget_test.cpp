@@ -253,6 +253,28 @@ TEST_F(TwoEditors, AnErrorInTheEditorIsToldToTheHostAndTheEditorCarriesOn) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// With editors in two windows, the dialog of the one recoloured belongs to
+// that one's window, whichever window came last.
+TEST(RampletWidgetWindows, TheColourDialogBelongsToTheWindowOfTheEditorRecoloured) {
+    widget_test::App();
+    QWidget windows[2];
+    RampletWidget* editors[2] = {new RampletWidget(&windows[0]), new RampletWidget(&windows[1])};
+    for (QWidget& window : windows) window.show();
+    ASSERT_TRUE(ProcessUntil([&] { return editors[0]->isVisible() && editors[1]->isVisible(); }));
+    widget_test::Settle();
+    bool answered = false;
+    QWidget* owner = nullptr;
+    widget_test::AnswerColourDialog(
+        [&](QWidget* dialog) {
+            owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+            qobject_cast<QColorDialog*>(dialog)->reject();
+        },
+        answered);
+    DoubleClick(editors[0], 389);
+    ASSERT_TRUE(ProcessUntil([&] { return answered; }));
+    EXPECT_EQ(owner, &windows[0]);
+}
+
 TEST(RampletWidgetLifetime, EditorsComeAndGoInsideAWindowThatStays) {
     widget_test::App();
     QWidget window;

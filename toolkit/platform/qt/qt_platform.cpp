@@ -34,19 +34,20 @@ QtPlatform::QtPlatform(std::unique_ptr<QApplication> ownedApp) : ownedApp_(std::
 QtPlatform::QtPlatform(InsideHost) { RunUnderHostLoop(); }
 
 QtPlatform::~QtPlatform() {
+    // A host may end Qt before the process ends, with editors left in
+    // windows it never deleted: with Qt gone, they must not be touched.
+    if (!QCoreApplication::instance()) {
+        AbandonAllWindows();
+        return;
+    }
     DestroyAllWindows();
     ownedApp_.reset();
 }
 
 std::unique_ptr<NativeWindow> QtPlatform::MakeTopLevel(Handle hWnd, const TopLevelRequest& request,
-                                                       std::string& error) {
+                                                       std::string&) {
     if (request.nativeHost == 0) return std::make_unique<QtTopLevelWindow>(*this, hWnd, request);
-    auto* host = reinterpret_cast<QWidget*>(request.nativeHost);
-    if (!host) {
-        error = "The host widget is null.";
-        return nullptr;
-    }
-    return std::make_unique<QtHostedWindow>(*this, hWnd, host);
+    return std::make_unique<QtHostedWindow>(*this, hWnd, reinterpret_cast<QWidget*>(request.nativeHost));
 }
 
 void QtPlatform::PostToHostLoop(std::function<void()> call) {
