@@ -8,6 +8,7 @@
 
 #include "expected_editor.h"
 #include "ramplet_app.h"
+#include "window_frame.h"
 
 namespace e2e {
 namespace {
@@ -33,15 +34,12 @@ TEST(Close, AltF4EndsTheProgramWithZero) {
     ExpectQuietEnd(app, [] { x::Key("alt+F4"); });
 }
 
-// Debian's openbox theme puts the close box, 13 pixels square, last in the
-// title bar: its centre 11 pixels in from the frame's right edge and 10
-// down from its top.
 TEST(Close, CloseBoxEndsTheProgramWithZero) {
     RampletApp app;
-    const auto frame = x::FrameWindow(app.Window());
-    ASSERT_TRUE(frame.has_value());
     ExpectQuietEnd(app, [&] {
-        x::MoveTo(frame->x + frame->width - 11, frame->y + 10);
+        const auto box = CloseBoxOf(app.Window());
+        ASSERT_TRUE(box.has_value()) << "no close box in the window's frame";
+        x::MoveTo(box->x, box->y);
         x::Click(1);
     });
 }

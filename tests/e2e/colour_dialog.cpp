@@ -5,7 +5,11 @@
 
 #include <stdexcept>
 
+#include "expected_editor.h"
+#include "run_variant.h"
 #include "screen.h"
+#include "window_frame.h"
+#include "x_session.h"
 
 namespace e2e {
 
@@ -14,10 +18,40 @@ namespace e2e {
     if (!dialog)
         return ::testing::AssertionFailure() << label << ": no colour dialog; screenshot " << SaveScreenshot(label)
                                              << "\n" << app.Report();
+    if (!WaitUntil([&] { return x::Extents(dialog).has_value(); }, kChangeTimeout))
+        return ::testing::AssertionFailure() << label << ": the window manager did not frame the colour dialog; "
+                                             << "screenshot " << SaveScreenshot(label);
     if (!WaitUntil([&] { return x::ActiveWindow() == dialog; }, kChangeTimeout))
         return ::testing::AssertionFailure() << label << ": the colour dialog has no focus; screenshot "
                                              << SaveScreenshot(label);
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult OpenColourDialog(RampletApp& app, int column, XWindow& dialog, const std::string& label) {
+    if (!variant::LateFrame()) {
+        app.DoubleClickAt(column, kMarkerRow);
+        return ColourDialogOpens(app, dialog, label);
+    }
+    Session().HoldWindowManager(true);
+    bool exists = false;
+    try {
+        app.DoubleClickAt(column, kMarkerRow);
+        exists = WaitUntil(
+            [&] {
+                return !app.Process().Running() ||
+                       !x::FindAnyWindows(app.Process().Pid(), std::string("^") + kColourDialogTitle + "$").empty();
+            },
+            kChangeTimeout, 20ms);
+    } catch (...) {
+        Session().HoldWindowManager(false);
+        throw;
+    }
+    Session().HoldWindowManager(false);
+    if (!exists)
+        return ::testing::AssertionFailure() << label << ": no colour dialog window while the window manager "
+                                             << "was held; screenshot " << SaveScreenshot(label) << "\n"
+                                             << app.Report();
+    return ColourDialogOpens(app, dialog, label);
 }
 
 ::testing::AssertionResult ColourDialogCloses(RampletApp& app, XWindow dialog) {
@@ -48,19 +82,18 @@ void Cancel(XWindow dialog, DialogCancel way) {
             x::Key("Escape");
             return;
         case DialogCancel::CancelButton: {
-            const auto area = x::Client(dialog);
-            if (!area) throw std::runtime_error("the colour dialog is gone");
-            const CancelButtonSpot spot = CancelButtonIn(*area);
-            x::MoveTo(spot.x, spot.y);
+            std::optional<ScreenRect> button;
+            if (!WaitUntil([&] { return (button = FindCancelButton(dialog)).has_value(); }, kChangeTimeout))
+                throw std::runtime_error("no Cancel button found in the colour dialog; screenshot " +
+                                         SaveScreenshot("no Cancel button"));
+            x::MoveTo(button->x + button->width / 2, button->y + button->height / 2);
             x::Click(1);
             return;
         }
         case DialogCancel::CloseBox: {
-            // Debian's openbox theme: the close box last in the title bar,
-            // its centre 11 pixels in from the frame's right edge, 10 down.
-            const auto frame = x::FrameWindow(dialog);
-            if (!frame) throw std::runtime_error("the colour dialog has no frame");
-            x::MoveTo(frame->x + frame->width - 11, frame->y + 10);
+            const auto box = CloseBoxOf(dialog);
+            if (!box) throw std::runtime_error("the colour dialog's frame has no close box");
+            x::MoveTo(box->x, box->y);
             x::Click(1);
             return;
         }

@@ -72,6 +72,10 @@ private:
     XWindow window_ = 0;
 };
 
+// How a binary is started: directly, or, for a Windows program, under Wine
+// in the Win32 build's prefix (or the variant's).
+std::vector<std::string> CommandFor(const std::string& binary);
+
 // Waits for a window of the process with exactly this name to be viewable.
 XWindow WaitForWindow(ChildProcess& process, const std::string& name,
                       std::chrono::milliseconds timeout = kStartTimeout);

@@ -46,6 +46,13 @@ bool IsViewable(XWindow window);
 std::optional<FrameExtents> Extents(XWindow window);  // _NET_FRAME_EXTENTS
 // The window manager's frame: the ancestor of the window just below the root.
 std::optional<ScreenRect> FrameWindow(XWindow window);
+std::optional<XWindow> FrameWindowId(XWindow window);
+// Every window inside `window`, at any depth, with its place on the screen.
+struct Subwindow {
+    XWindow id = 0;
+    ScreenRect area;
+};
+std::vector<Subwindow> Descendants(XWindow window);
 XWindow ActiveWindow();
 
 // Pointer and keyboard, in screen pixels.  Each call returns once the X
