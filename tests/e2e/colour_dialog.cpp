@@ -3,7 +3,10 @@
 // colour_dialog_qt.cpp and wine/colour_dialog_wine.cpp.
 #include "colour_dialog.h"
 
+#include <signal.h>
+
 #include <stdexcept>
+#include <utility>
 
 #include "expected_editor.h"
 #include "run_variant.h"
@@ -27,15 +30,37 @@ namespace e2e {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult OpenColourDialog(RampletApp& app, int column, XWindow& dialog, const std::string& label) {
-    if (!variant::LateFrame()) {
-        app.DoubleClickAt(column, kMarkerRow);
-        return ColourDialogOpens(app, dialog, label);
-    }
-    Session().HoldWindowManager(true);
+namespace {
+
+// Holds a process still, and lets it go on when this ends.
+class Held {
+public:
+    explicit Held(pid_t pid) : pid_(pid) { kill(pid_, SIGSTOP); }
+    ~Held() { kill(pid_, SIGCONT); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+private:
+    pid_t pid_;
+};
+
+// Holds the window manager still while the dialog's window is made.  Its
+// button grabs would hold the double click too, so the program is held
+// first, the double click given, and the window manager held only once it
+// has passed the clicks on: once the pointer follows a move again.
+bool DialogWindowMadeWhileTheWindowManagerIsHeld(RampletApp& app, int column) {
     bool exists = false;
-    try {
+    {
+        Held program(app.Process().Pid());
         app.DoubleClickAt(column, kMarkerRow);
+        const ScreenRect editor = app.Editor();
+        const std::pair<int, int> aside{editor.x + column + 1, editor.y + kMarkerRow};
+        x::MoveTo(aside.first, aside.second);
+        if (!WaitUntil([&] { return x::PointerPosition() == aside; }, kChangeTimeout)) return false;
+        app.MoveTo(column, kMarkerRow);
+        Session().HoldWindowManager(true);
+    }
+    try {
         exists = WaitUntil(
             [&] {
                 return !app.Process().Running() ||
@@ -47,10 +72,19 @@ namespace e2e {
         throw;
     }
     Session().HoldWindowManager(false);
-    if (!exists)
+    return exists;
+}
+
+}  // namespace
+
+::testing::AssertionResult OpenColourDialog(RampletApp& app, int column, XWindow& dialog, const std::string& label) {
+    if (!variant::LateFrame()) {
+        app.DoubleClickAt(column, kMarkerRow);
+    } else if (!DialogWindowMadeWhileTheWindowManagerIsHeld(app, column)) {
         return ::testing::AssertionFailure() << label << ": no colour dialog window while the window manager "
                                              << "was held; screenshot " << SaveScreenshot(label) << "\n"
                                              << app.Report();
+    }
     return ColourDialogOpens(app, dialog, label);
 }
 
@@ -66,6 +100,11 @@ namespace e2e {
 
 // OK is the dialog's default button.
 void AcceptAsOpened() { x::Key("Return"); }
+
+void EnterColour(const std::string& html) {
+    TypeColour(html);
+    x::Key("Return");
+}
 
 std::string Describe(DialogCancel way) {
     switch (way) {

@@ -25,7 +25,8 @@ namespace e2e {
 // and a person waits for it too.
 ::testing::AssertionResult ColourDialogCloses(RampletApp& app, XWindow dialog);
 
-// Types the colour ("#rrggbb") into the dialog and accepts.
+// Types the colour ("#rrggbb") into the dialog, and accepts it or not.
+void TypeColour(const std::string& html);
 void EnterColour(const std::string& html);
 
 // Accepts whatever the dialog shows: the colour it opened with.

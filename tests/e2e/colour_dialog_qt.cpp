@@ -8,11 +8,10 @@ namespace e2e {
 
 const char* const kColourDialogTitle = "Select Color";
 
-void EnterColour(const std::string& html) {
+void TypeColour(const std::string& html) {
     x::Key("alt+h");
     x::Key("ctrl+a");
     x::Type(html);
-    x::Key("Return");
 }
 
 namespace {

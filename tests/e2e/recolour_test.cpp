@@ -59,6 +59,8 @@ TEST(Recolour, LeavingTheDialogWithoutAChoiceChangesNothing) {
             const std::string label = Describe(way) + " on the marker at " + std::to_string(marker);
             XWindow dialog = 0;
             ASSERT_TRUE(OpenColourDialog(app, marker, dialog, label));
+            // A colour typed in, so that OK in place of Cancel would show.
+            TypeColour("#3060c0");
             Cancel(dialog, way);
             ASSERT_TRUE(ColourDialogCloses(app, dialog)) << label;
         }

@@ -154,6 +154,13 @@ XWindow ActiveWindow() {
     return ids.empty() ? 0 : ids.front();
 }
 
+std::optional<std::pair<int, int>> PointerPosition() {
+    const CommandResult r = Ask({"xdotool", "getmouselocation"});
+    int x = 0, y = 0;
+    if (!r.Ok() || std::sscanf(r.out.c_str(), "x:%d y:%d", &x, &y) != 2) return std::nullopt;
+    return std::pair{x, y};
+}
+
 // Each xdotool run ends only once the server has taken its input, so input
 // from consecutive runs arrives in the order given.  (Its --sync would hang
 // on a move to where the pointer already is.)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -54,6 +55,9 @@ struct Subwindow {
 };
 std::vector<Subwindow> Descendants(XWindow window);
 XWindow ActiveWindow();
+// Where the X server has the pointer now.  While a window manager's grab
+// holds the pointer still, moves given meanwhile do not show here yet.
+std::optional<std::pair<int, int>> PointerPosition();
 
 // Pointer and keyboard, in screen pixels.  Each call returns once the X
 // server has the input; the program sees it some time later.  Mind the

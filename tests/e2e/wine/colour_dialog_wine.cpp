@@ -16,14 +16,13 @@ constexpr int kCancelId = 2;
 
 // "#rrggbb", one field at a time: moving into a field with its mnemonic
 // selects what it holds, so typing replaces it.
-void EnterColour(const std::string& html) {
+void TypeColour(const std::string& html) {
     if (html.size() != 7 || html[0] != '#') throw std::invalid_argument("not #rrggbb: " + html);
     const char* mnemonics[] = {"alt+r", "alt+g", "alt+b"};
     for (int channel = 0; channel < 3; ++channel) {
         x::Key(mnemonics[channel]);
         x::Type(std::to_string(std::stoi(html.substr(1 + 2 * channel, 2), nullptr, 16)));
     }
-    x::Key("Return");
 }
 
 // USER says where the button is in the dialog (the Win32 build's
