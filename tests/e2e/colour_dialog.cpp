@@ -5,6 +5,7 @@
 
 #include <signal.h>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -49,7 +50,7 @@ private:
 // first, the double click given, and the window manager held only once it
 // has passed the clicks on: once the pointer follows a move again.
 bool DialogWindowMadeWhileTheWindowManagerIsHeld(RampletApp& app, int column) {
-    bool exists = false;
+    std::optional<Held> windowManager;
     {
         Held program(app.Process().Pid());
         app.DoubleClickAt(column, kMarkerRow);
@@ -58,21 +59,14 @@ bool DialogWindowMadeWhileTheWindowManagerIsHeld(RampletApp& app, int column) {
         x::MoveTo(aside.first, aside.second);
         if (!WaitUntil([&] { return x::PointerPosition() == aside; }, kChangeTimeout)) return false;
         app.MoveTo(column, kMarkerRow);
-        Session().HoldWindowManager(true);
+        windowManager.emplace(Session().WindowManagerPid());
     }
-    try {
-        exists = WaitUntil(
-            [&] {
-                return !app.Process().Running() ||
-                       !x::FindAnyWindows(app.Process().Pid(), std::string("^") + kColourDialogTitle + "$").empty();
-            },
-            kChangeTimeout, 20ms);
-    } catch (...) {
-        Session().HoldWindowManager(false);
-        throw;
-    }
-    Session().HoldWindowManager(false);
-    return exists;
+    return WaitUntil(
+        [&] {
+            return !app.Process().Running() ||
+                   !x::FindAnyWindows(app.Process().Pid(), std::string("^") + kColourDialogTitle + "$").empty();
+        },
+        kChangeTimeout, 20ms);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "colour_dialog.h"
 
 #include "screen.h"
+#include "tests/ramp/expected_picture.h"
 
 namespace e2e {
 
@@ -39,7 +40,10 @@ int LowestRowWithContent(const kit::Surface& picture, kit::Colour background) {
 std::optional<ScreenRect> FindCancelButton(XWindow dialog) {
     const auto area = x::Client(dialog);
     if (!area || area->width < 2 || area->height < 2) return std::nullopt;
+    // Read only once the dialog's picture has settled: one half drawn
+    // could show something else where the buttons are to be.
     const kit::Surface picture = Capture(*area);
+    if (!ComparePictures(picture, Capture(*area)).empty()) return std::nullopt;
     const kit::Colour background = picture.At(picture.Width() - 1, picture.Height() - 1);
     const auto plain = [&](int x, int y) { return picture.At(x, y) == background; };
 

@@ -27,7 +27,8 @@ struct Launch {
 class RampletApp {
 public:
     // Starts the binary (the program itself by default) and waits until
-    // its main window is mapped and framed by the window manager.
+    // its main window is mapped, framed by the window manager and shows
+    // the default editor.
     explicit RampletApp(const std::string& binary = RAMPLET_BINARY) : RampletApp(Launch{.binary = binary}) {}
     explicit RampletApp(const Launch& launch);
     ~RampletApp();  // ends the process group by its id if it still runs

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,16 +141,11 @@ bool XSession::WindowManagerFrames() {
 }
 
 XSession::~XSession() {
-    HoldWindowManager(false);
     windowManager_.Stop();
     server_.Stop();
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
     std::filesystem::remove_all(home_, ignored);
-}
-
-void XSession::HoldWindowManager(bool hold) {
-    if (windowManager_.Running()) kill(windowManager_.Pid(), hold ? SIGSTOP : SIGCONT);
 }
 
 std::vector<std::string> XSession::Environment() const {

@@ -27,9 +27,9 @@ public:
     // A fresh folder inside the session's own, removed with it.
     std::string NewFolder(const std::string& stem);
 
-    // Holds the window manager still, or lets it go on: a window mapped
+    // While the window manager is held still (SIGSTOP), a window mapped
     // meanwhile is framed only once it goes on.
-    void HoldWindowManager(bool hold);
+    pid_t WindowManagerPid() const { return windowManager_.Pid(); }
 
     static constexpr int kScreenWidth = 1024;
     static constexpr int kScreenHeight = 768;
