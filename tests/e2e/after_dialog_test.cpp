@@ -25,9 +25,8 @@ TEST(AfterDialog, ARightPressAfterCancellingRemovesTheMarkerUnderThePointer) {
 
     // A taken at 120, so that the first click makes no double click with
     // the press at 124.
-    app.DoubleClickAt(120, kMarkerRow);
     XWindow dialog = 0;
-    ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on A"));
+    ASSERT_TRUE(OpenColourDialog(app, 120, dialog, "double click on A"));
     // Onto B while the dialog is up, whatever of the editor it covers.
     app.HoverAt(300, kMarkerRow);
     Cancel(dialog, DialogCancel::Escape);
@@ -52,9 +51,8 @@ TEST(AfterDialog, ARightPressAfterAcceptingRemovesTheMarkerUnderThePointer) {
     // The marker on 123, taken at 120 so as to make no double click with
     // the press at 124.  While the dialog is open the pointer goes over it
     // to the marker on 298.
-    app.DoubleClickAt(120, kMarkerRow);
     XWindow dialog = 0;
-    ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 120"));
+    ASSERT_TRUE(OpenColourDialog(app, 120, dialog, "double click on 120"));
     app.MoveTo(298, kMarkerRow);
     EnterColour("#3060c0");
     ASSERT_TRUE(ColourDialogCloses(app, dialog));

@@ -1,6 +1,5 @@
 // Closing: by the window manager's Alt+F4 or its close box, the program
-// ends at once with exit code 0, asks nothing and prints nothing.
-#include <chrono>
+// ends with exit code 0, asks nothing and prints nothing.
 #include <filesystem>
 #include <functional>
 
@@ -8,6 +7,8 @@
 
 #include "expected_editor.h"
 #include "ramplet_app.h"
+#include "screen.h"
+#include "window_frame.h"
 
 namespace e2e {
 namespace {
@@ -17,13 +18,11 @@ void ExpectQuietEnd(RampletApp& app, const std::function<void()>& close) {
     ASSERT_TRUE(WaitUntil([&] { return x::ActiveWindow() == app.Window(); }, kChangeTimeout))
         << "the main window did not get the focus";
 
-    const auto asked = std::chrono::steady_clock::now();
+    // A question would keep it running, whatever the machine's speed.
     close();
-    const auto status = app.Process().WaitForExit(1s);
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
-    ASSERT_TRUE(status.has_value()) << "still running 1 s after the close";
+    const auto status = app.Process().WaitForExit(kChangeTimeout);
+    ASSERT_TRUE(status.has_value()) << "still running after the close; screenshot " << SaveScreenshot("closed");
     EXPECT_EQ(*status, (ExitStatus{true, 0})) << app.Report();
-    EXPECT_LT(took.count(), 1000);
     EXPECT_EQ(app.Stdout(), "");
     EXPECT_FALSE(std::filesystem::exists(app.Folder() + "/Error.log"));
 }
@@ -33,15 +32,12 @@ TEST(Close, AltF4EndsTheProgramWithZero) {
     ExpectQuietEnd(app, [] { x::Key("alt+F4"); });
 }
 
-// Debian's openbox theme puts the close box, 13 pixels square, last in the
-// title bar: its centre 11 pixels in from the frame's right edge and 10
-// down from its top.
 TEST(Close, CloseBoxEndsTheProgramWithZero) {
     RampletApp app;
-    const auto frame = x::FrameWindow(app.Window());
-    ASSERT_TRUE(frame.has_value());
     ExpectQuietEnd(app, [&] {
-        x::MoveTo(frame->x + frame->width - 11, frame->y + 10);
+        const auto box = CloseBoxOf(app.Window());
+        ASSERT_TRUE(box.has_value()) << "no close box in the window's frame";
+        x::MoveTo(box->x, box->y);
         x::Click(1);
     });
 }

@@ -3,9 +3,17 @@
 // colour_dialog_qt.cpp and wine/colour_dialog_wine.cpp.
 #include "colour_dialog.h"
 
-#include <stdexcept>
+#include <signal.h>
 
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "expected_editor.h"
+#include "run_variant.h"
 #include "screen.h"
+#include "window_frame.h"
+#include "x_session.h"
 
 namespace e2e {
 
@@ -14,10 +22,64 @@ namespace e2e {
     if (!dialog)
         return ::testing::AssertionFailure() << label << ": no colour dialog; screenshot " << SaveScreenshot(label)
                                              << "\n" << app.Report();
+    if (!WaitUntil([&] { return x::Extents(dialog).has_value(); }, kChangeTimeout))
+        return ::testing::AssertionFailure() << label << ": the window manager did not frame the colour dialog; "
+                                             << "screenshot " << SaveScreenshot(label);
     if (!WaitUntil([&] { return x::ActiveWindow() == dialog; }, kChangeTimeout))
         return ::testing::AssertionFailure() << label << ": the colour dialog has no focus; screenshot "
                                              << SaveScreenshot(label);
     return ::testing::AssertionSuccess();
+}
+
+namespace {
+
+// Holds a process still, and lets it go on when this ends.
+class Held {
+public:
+    explicit Held(pid_t pid) : pid_(pid) { kill(pid_, SIGSTOP); }
+    ~Held() { kill(pid_, SIGCONT); }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+private:
+    pid_t pid_;
+};
+
+// Holds the window manager still while the dialog's window is made.  Its
+// button grabs would hold the double click too, so the program is held
+// first, the double click given, and the window manager held only once it
+// has passed the clicks on: once the pointer follows a move again.
+bool DialogWindowMadeWhileTheWindowManagerIsHeld(RampletApp& app, int column) {
+    std::optional<Held> windowManager;
+    {
+        Held program(app.Process().Pid());
+        app.DoubleClickAt(column, kMarkerRow);
+        const ScreenRect editor = app.Editor();
+        const std::pair<int, int> aside{editor.x + column + 1, editor.y + kMarkerRow};
+        x::MoveTo(aside.first, aside.second);
+        if (!WaitUntil([&] { return x::PointerPosition() == aside; }, kChangeTimeout)) return false;
+        app.MoveTo(column, kMarkerRow);
+        windowManager.emplace(Session().WindowManagerPid());
+    }
+    return WaitUntil(
+        [&] {
+            return !app.Process().Running() ||
+                   !x::FindAnyWindows(app.Process().Pid(), std::string("^") + kColourDialogTitle + "$").empty();
+        },
+        kChangeTimeout, 20ms);
+}
+
+}  // namespace
+
+::testing::AssertionResult OpenColourDialog(RampletApp& app, int column, XWindow& dialog, const std::string& label) {
+    if (!variant::LateFrame()) {
+        app.DoubleClickAt(column, kMarkerRow);
+    } else if (!DialogWindowMadeWhileTheWindowManagerIsHeld(app, column)) {
+        return ::testing::AssertionFailure() << label << ": no colour dialog window while the window manager "
+                                             << "was held; screenshot " << SaveScreenshot(label) << "\n"
+                                             << app.Report();
+    }
+    return ColourDialogOpens(app, dialog, label);
 }
 
 ::testing::AssertionResult ColourDialogCloses(RampletApp& app, XWindow dialog) {
@@ -32,6 +94,11 @@ namespace e2e {
 
 // OK is the dialog's default button.
 void AcceptAsOpened() { x::Key("Return"); }
+
+void EnterColour(const std::string& html) {
+    TypeColour(html);
+    x::Key("Return");
+}
 
 std::string Describe(DialogCancel way) {
     switch (way) {
@@ -48,19 +115,18 @@ void Cancel(XWindow dialog, DialogCancel way) {
             x::Key("Escape");
             return;
         case DialogCancel::CancelButton: {
-            const auto area = x::Client(dialog);
-            if (!area) throw std::runtime_error("the colour dialog is gone");
-            const CancelButtonSpot spot = CancelButtonIn(*area);
-            x::MoveTo(spot.x, spot.y);
+            std::optional<ScreenRect> button;
+            if (!WaitUntil([&] { return (button = FindCancelButton(dialog)).has_value(); }, kChangeTimeout))
+                throw std::runtime_error("no Cancel button found in the colour dialog; screenshot " +
+                                         SaveScreenshot("no Cancel button"));
+            x::MoveTo(button->x + button->width / 2, button->y + button->height / 2);
             x::Click(1);
             return;
         }
         case DialogCancel::CloseBox: {
-            // Debian's openbox theme: the close box last in the title bar,
-            // its centre 11 pixels in from the frame's right edge, 10 down.
-            const auto frame = x::FrameWindow(dialog);
-            if (!frame) throw std::runtime_error("the colour dialog has no frame");
-            x::MoveTo(frame->x + frame->width - 11, frame->y + 10);
+            const auto box = CloseBoxOf(dialog);
+            if (!box) throw std::runtime_error("the colour dialog's frame has no close box");
+            x::MoveTo(box->x, box->y);
             x::Click(1);
             return;
         }

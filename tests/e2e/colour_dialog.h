@@ -2,6 +2,7 @@
 // its buttons or the window manager's close box.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,15 +11,22 @@
 
 namespace e2e {
 
-// Waits for the colour dialog to be up and to have the keyboard.
+// Waits for the colour dialog to be up, framed and to have the keyboard.
 ::testing::AssertionResult ColourDialogOpens(RampletApp& app, XWindow& dialog, const std::string& label);
+
+// A double click on the marker strip at `column`, then ColourDialogOpens.
+// In the late-frame variant the window manager is held from the double
+// click until the dialog's window exists, so that it is framed only after
+// the program has placed it.
+::testing::AssertionResult OpenColourDialog(RampletApp& app, int column, XWindow& dialog, const std::string& label);
 
 // Waits for the dialog to be gone and the main window to have the focus
 // back: a press sent in between can miss the window on a loaded machine,
 // and a person waits for it too.
 ::testing::AssertionResult ColourDialogCloses(RampletApp& app, XWindow dialog);
 
-// Types the colour ("#rrggbb") into the dialog and accepts.
+// Types the colour ("#rrggbb") into the dialog, and accepts it or not.
+void TypeColour(const std::string& html);
 void EnterColour(const std::string& html);
 
 // Accepts whatever the dialog shows: the colour it opened with.
@@ -31,11 +39,8 @@ void Cancel(XWindow dialog, DialogCancel way);
 
 // Each dialog's own facts, in colour_dialog_qt.cpp or wine/colour_dialog_wine.cpp.
 extern const char* const kColourDialogTitle;
-struct CancelButtonSpot {
-    int x = 0;
-    int y = 0;
-};
-// The centre of the Cancel button, in screen pixels, from the dialog's area.
-CancelButtonSpot CancelButtonIn(const ScreenRect& dialog);
+// The Cancel button's area on the screen as the dialog shows it now, or
+// nothing while it cannot be told.
+std::optional<ScreenRect> FindCancelButton(XWindow dialog);
 
 }  // namespace e2e

@@ -66,9 +66,8 @@ TEST(Insert, SplittingTheLastStopKeepsTheRightEndsColour) {
     ASSERT_TRUE(app.EditorShows(PictureOf(kDefaultStops), "start"));
     const kit::Colour red = Rgb(255, 0, 0), blue = Rgb(0, 0, 255);
     for (const int end : {10, 388}) {
-        app.DoubleClickAt(end, kMarkerRow);
         XWindow dialog = 0;
-        ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on " + std::to_string(end)));
+        ASSERT_TRUE(OpenColourDialog(app, end, dialog, "double click on " + std::to_string(end)));
         EnterColour(end == 10 ? "#ff0000" : "#0000ff");
         ASSERT_TRUE(ColourDialogCloses(app, dialog));
     }

@@ -57,14 +57,9 @@ TEST(NoTrace, AWholeSessionWritesNoFileAndPrintsNothing) {
     x::Press(1);
     app.MoveTo(200, kMarkerRow);
     x::Release(1);
-    app.DoubleClickAt(199, kMarkerRow);
-    const XWindow dialog = WaitForWindow(app.Process(), "Select Color", kChangeTimeout);
-    ASSERT_TRUE(dialog) << "no colour dialog; " << SaveScreenshot("double click");
-    ASSERT_TRUE(WaitUntil([&] { return x::ActiveWindow() == dialog; }, kChangeTimeout));
-    x::Key("alt+h");
-    x::Key("ctrl+a");
-    x::Type("#c83264");
-    x::Key("Return");
+    XWindow dialog = 0;
+    ASSERT_TRUE(OpenColourDialog(app, 199, dialog, "double click"));
+    EnterColour("#c83264");
     ASSERT_TRUE(ColourDialogCloses(app, dialog));
     app.ClickAt(199, kMarkerRow, 3);
     ASSERT_TRUE(app.EditorShows(PictureOf(kDefaultStops), "removed"));

@@ -5,24 +5,19 @@
 #include <stdexcept>
 
 #include "expected_editor.h"
+#include "run_variant.h"
 #include "screen.h"
 #include "tests/ramp/expected_picture.h"
 #include "x_session.h"
 
 namespace e2e {
-namespace {
-
-// How a binary is started: directly, or, for a Windows program, under Wine
-// in the Win32 build's prefix.
 std::vector<std::string> CommandFor(const std::string& binary) {
 #ifdef RAMPLET_WINE_RUNNER
-    return {RAMPLET_WINE_RUNNER, RAMPLET_WINE_PREFIX, binary};
+    return {RAMPLET_WINE_RUNNER, variant::WinePrefix(RAMPLET_WINE_PREFIX), binary};
 #else
     return {binary};
 #endif
 }
-
-}  // namespace
 
 XWindow WaitForWindow(ChildProcess& process, const std::string& name, std::chrono::milliseconds timeout) {
     XWindow found = 0;
@@ -68,6 +63,12 @@ RampletApp::RampletApp(const Launch& launch) : folder_(Session().NewFolder("run"
     if (!framed || !process_.Running())
         throw std::runtime_error("the window manager did not frame the main window; screenshot " +
                                  SaveScreenshot("start") + "\n" + Report());
+    // Painted, as a person waits to see it before using it: a press that
+    // came before the first paint would insert the colour the bar did not
+    // show yet.
+    if (const auto painted = EditorShows(PictureOf(kDefaultStops), "first picture"); !painted)
+        throw std::runtime_error(std::string("the editor did not show its first picture: ") + painted.message() +
+                                 "\n" + Report());
 }
 
 RampletApp::~RampletApp() {

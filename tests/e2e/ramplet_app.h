@@ -28,7 +28,8 @@ struct Launch {
 class RampletApp {
 public:
     // Starts the binary (the program itself by default) and waits until
-    // its main window is mapped and framed by the window manager.
+    // its main window is mapped, framed by the window manager and shows
+    // the default editor.
     explicit RampletApp(const std::string& binary = RAMPLET_BINARY) : RampletApp(Launch{.binary = binary}) {}
     explicit RampletApp(const Launch& launch);
     ~RampletApp();  // ends the process group by its id if it still runs
@@ -72,6 +73,10 @@ private:
     ChildProcess process_;
     XWindow window_ = 0;
 };
+
+// How a binary is started: directly, or, for a Windows program, under Wine
+// in the Win32 build's prefix (or the variant's).
+std::vector<std::string> CommandFor(const std::string& binary);
 
 // Waits for a window of the process with exactly this name to be viewable.
 XWindow WaitForWindow(ChildProcess& process, const std::string& name,

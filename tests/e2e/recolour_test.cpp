@@ -15,9 +15,8 @@ TEST(Recolour, DoubleClickOnTheLeftEndRecoloursTheBarsLeftEnd) {
     RampletApp app;
     ASSERT_TRUE(app.EditorShows(PictureOf(kDefaultStops), "start"));
 
-    app.DoubleClickAt(10, kMarkerRow);
     XWindow dialog = 0;
-    ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 10"));
+    ASSERT_TRUE(OpenColourDialog(app, 10, dialog, "double click on 10"));
     EnterColour("#c83264");
     ASSERT_TRUE(ColourDialogCloses(app, dialog));
 
@@ -32,9 +31,8 @@ TEST(Recolour, TheDialogOpensOnTheMarkersOwnColour) {
     RampletApp app;
     ASSERT_TRUE(app.EditorShows(PictureOf(kDefaultStops), "start"));
 
-    app.DoubleClickAt(388, kMarkerRow);
     XWindow dialog = 0;
-    ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on the right end"));
+    ASSERT_TRUE(OpenColourDialog(app, 388, dialog, "double click on the right end"));
     AcceptAsOpened();
     ASSERT_TRUE(ColourDialogCloses(app, dialog));
     app.ClickAt(124, kMarkerRow);
@@ -42,8 +40,7 @@ TEST(Recolour, TheDialogOpensOnTheMarkersOwnColour) {
 
     // The inner marker on 123, taken at 120 so that the first click makes
     // no double click with the press at 124.
-    app.DoubleClickAt(120, kMarkerRow);
-    ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on the inner marker"));
+    ASSERT_TRUE(OpenColourDialog(app, 120, dialog, "double click on the inner marker"));
     AcceptAsOpened();
     ASSERT_TRUE(ColourDialogCloses(app, dialog));
     app.ClickAt(300, kMarkerRow);
@@ -60,9 +57,10 @@ TEST(Recolour, LeavingTheDialogWithoutAChoiceChangesNothing) {
     for (const int marker : {388, 120}) {
         for (const DialogCancel way : ways) {
             const std::string label = Describe(way) + " on the marker at " + std::to_string(marker);
-            app.DoubleClickAt(marker, kMarkerRow);
             XWindow dialog = 0;
-            ASSERT_TRUE(ColourDialogOpens(app, dialog, label));
+            ASSERT_TRUE(OpenColourDialog(app, marker, dialog, label));
+            // A colour typed in, so that OK in place of Cancel would show.
+            TypeColour("#3060c0");
             Cancel(dialog, way);
             ASSERT_TRUE(ColourDialogCloses(app, dialog)) << label;
         }
@@ -81,9 +79,8 @@ TEST(Recolour, AcceptingOnAnInnerMarkerRecoloursBothSidesOfIt) {
     app.ClickAt(124, kMarkerRow);
     ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
 
-    app.DoubleClickAt(120, kMarkerRow);
     XWindow dialog = 0;
-    ASSERT_TRUE(ColourDialogOpens(app, dialog, "double click on 120"));
+    ASSERT_TRUE(OpenColourDialog(app, 120, dialog, "double click on 120"));
     EnterColour("#3060c0");
     ASSERT_TRUE(ColourDialogCloses(app, dialog));
     const kit::Colour chosen = Rgb(0x30, 0x60, 0xC0);
@@ -107,8 +104,7 @@ TEST(Recolour, QuickDoubleClickAfterCancellingOpensTheDialogAgain) {
     x::Key("Escape");
     ASSERT_TRUE(ColourDialogCloses(app, dialog));
 
-    app.DoubleClickAt(120, kMarkerRow);
-    ASSERT_TRUE(ColourDialogOpens(app, dialog, "second double click, right after"));
+    ASSERT_TRUE(OpenColourDialog(app, 120, dialog, "second double click, right after"));
     x::Key("Escape");
     ASSERT_TRUE(ColourDialogCloses(app, dialog));
     EXPECT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "cancelled twice"));

@@ -5,6 +5,7 @@
 
 #include "expected_editor.h"
 #include "ramplet_app.h"
+#include "window_frame.h"
 
 namespace e2e {
 namespace {
@@ -36,10 +37,10 @@ TEST(WindowStates, ResizingByTheFrameKeepsTheEditorWhereItIs) {
     const ScreenRect before = app.Client();
 
     // Drag the frame's bottom right corner outwards, as a person would.
-    const auto frame = x::FrameWindow(app.Window());
-    ASSERT_TRUE(frame.has_value());
-    int px = frame->x + frame->width - 3;
-    int py = frame->y + frame->height - 2;
+    const auto corner = ResizeCornerOf(app.Window());
+    ASSERT_TRUE(corner.has_value()) << "the window's frame has no corner to drag";
+    int px = corner->x;
+    int py = corner->y;
     x::MoveTo(px, py);
     x::Press(1);
     for (int step = 0; step < 5; ++step) x::MoveTo(px += 30, py += 20);

@@ -16,15 +16,24 @@
 #include <gtest/gtest.h>
 
 #include "polling.h"
+#include "run_variant.h"
 
 namespace e2e {
 namespace {
 
-std::string MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ramplet-e2e-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+std::string MakeUniqueFolder(const std::filesystem::path& parent) {
+    std::filesystem::create_directories(parent);
+    std::string pattern = (parent / "ramplet-e2e-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder in " + parent.string());
     return pattern;
 }
+
+// What the session's programs take for their home and XDG folders.
+constexpr const char* kHomeFolders[][2] = {{"HOME", "home"},
+                                           {"XDG_CONFIG_HOME", "config"},
+                                           {"XDG_CACHE_HOME", "cache"},
+                                           {"XDG_DATA_HOME", "data"},
+                                           {"XDG_STATE_HOME", "state"}};
 
 // The display number that Xvfb writes, once it accepts connections, to the
 // descriptor given with -displayfd.
@@ -49,9 +58,14 @@ std::string ReadDisplayNumber(int fd, std::chrono::milliseconds timeout) {
 
 }  // namespace
 
-XSession::XSession() : root_(MakeTempFolder()) {
+// The home and the XDG folders are in the build tree; the runtime folder,
+// which holds sockets, stays in the short temporary one, since a socket's
+// path may have only about a hundred bytes.
+XSession::XSession() : root_(MakeUniqueFolder(std::filesystem::temp_directory_path())) {
     try {
-        std::filesystem::create_directories(root_ + "/config");  // empty: openbox takes Debian's own settings
+        home_ = MakeUniqueFolder(RAMPLET_E2E_SESSION_HOMES);
+        // All empty: openbox, for one, takes Debian's own settings.
+        for (const auto& [variable, folder] : kHomeFolders) std::filesystem::create_directories(home_ + "/" + folder);
         std::filesystem::create_directories(root_ + "/runtime");
         chmod((root_ + "/runtime").c_str(), 0700);
 
@@ -86,6 +100,7 @@ XSession::XSession() : root_(MakeTempFolder()) {
         server_.Stop();
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
+        if (!home_.empty()) std::filesystem::remove_all(home_, ignored);
         throw;
     }
 }
@@ -130,12 +145,12 @@ XSession::~XSession() {
     server_.Stop();
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
+    std::filesystem::remove_all(home_, ignored);
 }
 
 std::vector<std::string> XSession::Environment() const {
-    return {
+    std::vector<std::string> env{
         "DISPLAY=" + display_,
-        "XDG_CONFIG_HOME=" + root_ + "/config",
         "XDG_RUNTIME_DIR=" + root_ + "/runtime",
         // The program must show on this X server, at one pixel per pixel,
         // whatever the calling environment chose for Qt.
@@ -145,6 +160,9 @@ std::vector<std::string> XSession::Environment() const {
         "QT_ENABLE_HIGHDPI_SCALING=0",
         "QT_STYLE_OVERRIDE=Fusion",
     };
+    for (const auto& [variable, folder] : kHomeFolders) env.push_back(std::string(variable) + "=" + home_ + "/" + folder);
+    if (const std::string dpi = variant::QtFontDpi(); !dpi.empty()) env.push_back("QT_FONT_DPI=" + dpi);
+    return env;
 }
 
 std::string XSession::NewFolder(const std::string& stem) {

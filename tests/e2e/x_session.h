@@ -1,6 +1,8 @@
 // A display of the tests' own: an Xvfb server on a free display number with
 // the openbox window manager on it.  Nothing of the machine's own display,
-// if it has one, is used or touched.
+// if it has one, is used or touched, nor the user's home: every program of
+// the session gets a home and XDG folders of the session's own, removed
+// with it.
 #pragma once
 
 #include <string>
@@ -25,6 +27,10 @@ public:
     // A fresh folder inside the session's own, removed with it.
     std::string NewFolder(const std::string& stem);
 
+    // While the window manager is held still (SIGSTOP), a window mapped
+    // meanwhile is framed only once it goes on.
+    pid_t WindowManagerPid() const { return windowManager_.Pid(); }
+
     static constexpr int kScreenWidth = 1024;
     static constexpr int kScreenHeight = 768;
 
@@ -32,7 +38,8 @@ private:
     bool WindowManagerFrames();
     std::string ReadLog(const std::string& name) const;
 
-    std::string root_;  // the session's temporary folder
+    std::string root_;  // the session's temporary folder: logs, runs, the runtime folder
+    std::string home_;  // in the build tree: HOME and the XDG folders
     std::string display_;
     ChildProcess server_;
     ChildProcess windowManager_;

@@ -109,22 +109,58 @@ std::optional<FrameExtents> Extents(XWindow window) {
     return e;
 }
 
-std::optional<ScreenRect> FrameWindow(XWindow window) {
+std::optional<XWindow> FrameWindowId(XWindow window) {
     XWindow current = window;
     for (int depth = 0; depth < 16; ++depth) {
         const CommandResult r = Ask({"xwininfo", "-tree", "-id", Hex(current)});
         const auto root = HexField(r.out, "Root window id: ");
         const auto parent = HexField(r.out, "Parent window id: ");
         if (!r.Ok() || !root || !parent) return std::nullopt;
-        if (*parent == *root) return Client(current);
+        if (*parent == *root) return current;
         current = *parent;
     }
     return std::nullopt;
 }
 
+std::optional<ScreenRect> FrameWindow(XWindow window) {
+    const auto frame = FrameWindowId(window);
+    return frame ? Client(*frame) : std::nullopt;
+}
+
+// xwininfo -tree lists each window below the one asked about on a line of
+// its own: "0x20027c "name": ("class")  12x12+527+3  +544+36", the size and
+// place in the parent, then the place on the screen; no other line starts
+// with a window id.  A name may hold spaces, so only the line's first and
+// its last two words are read.
+std::vector<Subwindow> Descendants(XWindow window) {
+    const CommandResult r = Ask({"xwininfo", "-tree", "-id", Hex(window)});
+    std::vector<Subwindow> found;
+    if (!r.Ok()) return found;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.size() < 3 || w.front().rfind("0x", 0) != 0) continue;
+        int width = 0, height = 0, x = 0, y = 0, screenX = 0, screenY = 0;
+        if (std::sscanf(w[w.size() - 2].c_str(), "%dx%d%d%d", &width, &height, &x, &y) != 4 ||
+            std::sscanf(w.back().c_str(), "%d%d", &screenX, &screenY) != 2)
+            continue;
+        found.push_back({std::stoul(w.front(), nullptr, 16), {screenX, screenY, width, height}});
+    }
+    return found;
+}
+
 XWindow ActiveWindow() {
     const std::vector<XWindow> ids = ParseIds(Ask({"xdotool", "getactivewindow"}).out);
     return ids.empty() ? 0 : ids.front();
+}
+
+std::optional<std::pair<int, int>> PointerPosition() {
+    const CommandResult r = Ask({"xdotool", "getmouselocation"});
+    int x = 0, y = 0;
+    if (!r.Ok() || std::sscanf(r.out.c_str(), "x:%d y:%d", &x, &y) != 2) return std::nullopt;
+    return std::pair{x, y};
 }
 
 // Each xdotool run ends only once the server has taken its input, so input

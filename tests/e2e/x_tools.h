@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -46,7 +47,17 @@ bool IsViewable(XWindow window);
 std::optional<FrameExtents> Extents(XWindow window);  // _NET_FRAME_EXTENTS
 // The window manager's frame: the ancestor of the window just below the root.
 std::optional<ScreenRect> FrameWindow(XWindow window);
+std::optional<XWindow> FrameWindowId(XWindow window);
+// Every window inside `window`, at any depth, with its place on the screen.
+struct Subwindow {
+    XWindow id = 0;
+    ScreenRect area;
+};
+std::vector<Subwindow> Descendants(XWindow window);
 XWindow ActiveWindow();
+// Where the X server has the pointer now.  While a window manager's grab
+// holds the pointer still, moves given meanwhile do not show here yet.
+std::optional<std::pair<int, int>> PointerPosition();
 
 // Pointer and keyboard, in screen pixels.  Each call returns once the X
 // server has the input; the program sees it some time later.  Mind the
