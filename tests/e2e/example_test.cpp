@@ -53,7 +53,7 @@ std::vector<ScreenRect> FindEditors(const ScreenRect& client) {
 
 class Example {
 public:
-    Example() : app_(Launch{.binary = RAMPLET_EXAMPLE, .windowName = "Ramplet example"}) {
+    Example() : app_(Launch{.binary = RAMPLET_EXAMPLE, .windowName = "Ramplet example", .programsEditor = false}) {
         WaitUntil([&] { return FindEditors(app_.Client()).size() == 2; }, kStartTimeout);
         editors_ = FindEditors(app_.Client());
         if (editors_.size() != 2) throw std::runtime_error("the two editors did not show\n" + app_.Report());

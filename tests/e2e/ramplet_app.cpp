@@ -66,6 +66,7 @@ RampletApp::RampletApp(const Launch& launch) : folder_(Session().NewFolder("run"
     // Painted, as a person waits to see it before using it: a press that
     // came before the first paint would insert the colour the bar did not
     // show yet.
+    if (!launch.programsEditor) return;
     if (const auto painted = EditorShows(PictureOf(kDefaultStops), "first picture"); !painted)
         throw std::runtime_error(std::string("the editor did not show its first picture: ") + painted.message() +
                                  "\n" + Report());
