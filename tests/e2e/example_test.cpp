@@ -146,40 +146,50 @@ private:
     kit::Colour background_ = 0;
 };
 
+// The gestures one after the other in each editor, the other one left as
+// it is meanwhile.
 TEST(Example, EachGestureShowsInItsEditorsLineAndLeavesTheOtherEditorAlone) {
     Example example;
-    ASSERT_TRUE(example.ShowBoth(kDefaultStops, kDefaultStops, "start"));
+    Stops shown[2] = {kDefaultStops, kDefaultStops};
+    ASSERT_TRUE(example.ShowBoth(shown[0], shown[1], "start"));
+    for (int k = 0; k < 2; ++k) {
+        const std::string which = k == 0 ? " above" : " below";
+        const ScreenRect& editor = example.Editor(k);
 
-    // Insert in the upper editor, then drag its new marker from 123 to 200.
-    example.ClickAt(0, 124, kMarkerRow);
-    ASSERT_TRUE(example.ShowBoth(kSplitAt124, kDefaultStops, "insert at 124 above"));
-    example.HoverAt(0, 121, kMarkerRow);
-    x::Press(1);
-    x::MoveTo(example.Editor(0).x + 160, example.Editor(0).y + kMarkerRow);
-    x::MoveTo(example.Editor(0).x + 200, example.Editor(0).y + kMarkerRow);
-    x::Release(1);
-    const Stops dragged{{0.5, kBlack, Grey(76)}, {0.5, Grey(76), kWhite}};
-    ASSERT_TRUE(example.ShowBoth(dragged, kDefaultStops, "drag to 200 above"));
+        example.ClickAt(k, 124, kMarkerRow);
+        shown[k] = kSplitAt124;
+        ASSERT_TRUE(example.ShowBoth(shown[0], shown[1], "insert at 124" + which));
 
-    // Recolour the lower editor's right end: cancelled, then accepted.
-    example.DoubleClickAt(1, 388, kMarkerRow);
-    XWindow dialog = 0;
-    ASSERT_TRUE(ColourDialogOpens(example.App(), dialog, "double click on the lower right end"));
-    Cancel(dialog, DialogCancel::CancelButton);
-    ASSERT_TRUE(ColourDialogCloses(example.App(), dialog));
-    ASSERT_TRUE(example.ShowBoth(dragged, kDefaultStops, "recolour cancelled below"));
-    example.DoubleClickAt(1, 384, kMarkerRow);
-    ASSERT_TRUE(ColourDialogOpens(example.App(), dialog, "double click on the lower right end again"));
-    EnterColour("#c83264");
-    ASSERT_TRUE(ColourDialogCloses(example.App(), dialog));
-    const Stops recoloured{{1, kBlack, Rgb(200, 50, 100)}};
-    ASSERT_TRUE(example.ShowBoth(dragged, recoloured, "recoloured below"));
+        // The new marker on 123, held on 121 and dragged to 200.
+        example.HoverAt(k, 121, kMarkerRow);
+        x::Press(1);
+        x::MoveTo(editor.x + 160, editor.y + kMarkerRow);
+        x::MoveTo(editor.x + 200, editor.y + kMarkerRow);
+        x::Release(1);
+        shown[k] = {{0.5, kBlack, Grey(76)}, {0.5, Grey(76), kWhite}};
+        ASSERT_TRUE(example.ShowBoth(shown[0], shown[1], "drag to 200" + which));
 
-    // Remove the upper editor's inner marker with a right press.
-    example.ClickAt(0, 199, kMarkerRow, 3);
-    ASSERT_TRUE(example.ShowBoth(kDefaultStops, recoloured, "removed above"));
+        // The right end recoloured: cancelled, then accepted.
+        example.DoubleClickAt(k, 388, kMarkerRow);
+        XWindow dialog = 0;
+        ASSERT_TRUE(ColourDialogOpens(example.App(), dialog, "double click on the right end" + which));
+        Cancel(dialog, DialogCancel::CancelButton);
+        ASSERT_TRUE(ColourDialogCloses(example.App(), dialog));
+        ASSERT_TRUE(example.ShowBoth(shown[0], shown[1], "recolour cancelled" + which));
+        example.DoubleClickAt(k, 384, kMarkerRow);
+        ASSERT_TRUE(ColourDialogOpens(example.App(), dialog, "double click on the right end again" + which));
+        EnterColour("#c83264");
+        ASSERT_TRUE(ColourDialogCloses(example.App(), dialog));
+        shown[k] = {{0.5, kBlack, Grey(76)}, {0.5, Grey(76), Rgb(200, 50, 100)}};
+        ASSERT_TRUE(example.ShowBoth(shown[0], shown[1], "recoloured" + which));
 
-    // Closed with the window's close box, as the window manager offers it.
+        // The inner marker, now on 199, removed with a right press.
+        example.ClickAt(k, 199, kMarkerRow, 3);
+        shown[k] = {{1, kBlack, Rgb(200, 50, 100)}};
+        ASSERT_TRUE(example.ShowBoth(shown[0], shown[1], "removed" + which));
+    }
+
+    // Closed with Alt+F4, which the window manager turns into a close.
     x::Key("alt+F4");
     const auto status = example.App().Process().WaitForExit(kChangeTimeout);
     ASSERT_TRUE(status.has_value()) << example.App().Report();
