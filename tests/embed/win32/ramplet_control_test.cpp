@@ -169,6 +169,19 @@ TEST_F(TwoControls, EachGestureIsToldOnceByItsControlAndLeavesTheOtherAlone) {
     EXPECT_TRUE(Same(StopsOf(lower), {kDefault}));
 }
 
+// The editor's window inside the control follows the control's size.
+TEST_F(TwoControls, FillTheSizeTheirParentGivesThem) {
+    MoveWindow(upper, 10, 10, 600, 90, TRUE);
+    PumpPending();
+    HWND inside = GetWindow(upper, GW_CHILD);
+    ASSERT_NE(inside, nullptr);
+    RECT area{};
+    GetClientRect(inside, &area);
+    EXPECT_EQ(area.right, 600);
+    EXPECT_EQ(area.bottom, 90);
+    EXPECT_TRUE(Same(StopsOf(upper), {kDefault}));
+}
+
 TEST_F(TwoControls, GoWithTheirParent) {
     DestroyWindow(host);
     host = nullptr;

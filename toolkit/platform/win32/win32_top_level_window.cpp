@@ -52,7 +52,8 @@ Win32TopLevelWindow::~Win32TopLevelWindow() { Destroy(); }
 
 bool Win32TopLevelWindow::Create(const TopLevelRequest& request, std::string& error) {
     BackendCore::BusyScope busy(backend_);
-    if (request.nativeHost != 0) {
+    hosted_ = request.nativeHost != 0;
+    if (hosted_) {
         // A child filling the host's window; the host keeps it filled.
         const auto host = reinterpret_cast<HWND>(request.nativeHost);
         RECT area{};
@@ -248,9 +249,9 @@ void Win32TopLevelWindow::ReportClientSize(int width, int height) {
     reportedWidth_ = width;
     reportedHeight_ = height;
     sink->OnClientResized(KitHandle(), width, height);
-    // While the frame is dragged the kit's own loop waits: paint here, so
-    // the picture follows the frame.
-    if (inSizeMove_) sink->PumpMessages();
+    // While the frame is dragged the kit's own loop waits, and inside a
+    // host none runs: paint here, so the picture follows the new size.
+    if (inSizeMove_ || hosted_) sink->PumpMessages();
 }
 
 void Win32TopLevelWindow::Paint() {
