@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include <QImage>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -15,7 +14,7 @@
 namespace kit {
 
 QtHostedWindow::QtHostedWindow(QtPlatform& platform, Handle hWnd, QWidget* host)
-    : QWidget(host), NativeWindow(platform, hWnd), platform_(platform) {
+    : QtPointerWidget(host), NativeWindow(platform, hWnd), platform_(platform) {
     // The kit paints every pixel itself; an erased background would flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -101,25 +100,8 @@ void QtHostedWindow::resizeEvent(QResizeEvent* event) {
     sink->PumpMessages();
 }
 
-void QtHostedWindow::mousePressEvent(QMouseEvent* event) { ForwardPointer(event, PointerAction::Press); }
-
-void QtHostedWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (pointer_.PressAlreadyGiven(*event)) {
-        event->accept();
-        return;
-    }
-    ForwardPointer(event, PointerAction::Press);
-}
-
-void QtHostedWindow::mouseReleaseEvent(QMouseEvent* event) { ForwardPointer(event, PointerAction::Release); }
-
-void QtHostedWindow::mouseMoveEvent(QMouseEvent* event) { ForwardPointer(event, PointerAction::Move); }
-
-void QtHostedWindow::ForwardPointer(QMouseEvent* event, PointerAction action) {
-    event->accept();
-    const std::optional<PointerEvent> pointer = pointer_.Convert(*event, action);
-    if (!pointer) return;
-    if (PlatformSink* sink = LiveSink()) sink->OnPointer(KitHandle(), *pointer);
+void QtHostedWindow::ForwardToKit(const PointerEvent& pointer) {
+    if (PlatformSink* sink = LiveSink()) sink->OnPointer(KitHandle(), pointer);
 }
 
 }  // namespace kit

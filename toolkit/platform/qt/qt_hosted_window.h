@@ -9,13 +9,13 @@
 #include <QWidget>
 
 #include "toolkit/platform/native_window.h"
-#include "toolkit/platform/qt/qt_pointer_tracker.h"
+#include "toolkit/platform/qt/qt_pointer_widget.h"
 
 namespace kit {
 
 class QtPlatform;
 
-class QtHostedWindow : public QWidget, public NativeWindow {
+class QtHostedWindow : public QtPointerWidget, public NativeWindow {
 public:
     QtHostedWindow(QtPlatform& platform, Handle hWnd, QWidget* host);
 
@@ -24,7 +24,7 @@ public:
     void Show(int showCommand) override;
     void ShowCursorShape(CursorShape shape) override;
     std::optional<Point> ClientPointAt(Point screen) const override;
-    void ModalDialogClosed() override { pointer_.ForgetHeldButtons(); }
+    void ModalDialogClosed() override { ForgetHeldButtons(); }
     // Hidden and let go by the host, which may be on its way out: the core
     // deletes the object once no handler of it runs.
     void Destroy() override;
@@ -34,17 +34,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void ForwardToKit(const PointerEvent& pointer) override;
     void ShowPresented(const PresentedPixels::Update&) override {}
 
 private:
-    void ForwardPointer(QMouseEvent* event, PointerAction action);
 
     QtPlatform& platform_;
-    QtPointerTracker pointer_;
     QSize reportedSize_;
     const Surface* pixels_ = nullptr;  // the kit's, once it has presented
 };

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -63,7 +62,7 @@ QSize ClientSizeWithin(QSize outer, const FrameMargins& frame) {
 }  // namespace
 
 QtTopLevelWindow::QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopLevelRequest& request)
-    : QWidget(nullptr, FlagsFor(request)),
+    : QtPointerWidget(nullptr, FlagsFor(request)),
       NativeWindow(platform, hWnd),
       platform_(platform),
       framePosition_(request.x, request.y),
@@ -203,22 +202,6 @@ void QtTopLevelWindow::paintEvent(QPaintEvent* event) {
 
 void QtTopLevelWindow::resizeEvent(QResizeEvent* event) { ReportClientSize(event->size()); }
 
-void QtTopLevelWindow::mousePressEvent(QMouseEvent* event) { ForwardPointer(event, PointerAction::Press); }
-
-// The kit finds double clicks itself.  Depending on the path an event took,
-// Qt sends the second press as a press, as a double click, or as both.
-void QtTopLevelWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (pointer_.PressAlreadyGiven(*event)) {
-        event->accept();
-        return;
-    }
-    ForwardPointer(event, PointerAction::Press);
-}
-
-void QtTopLevelWindow::mouseReleaseEvent(QMouseEvent* event) { ForwardPointer(event, PointerAction::Release); }
-
-void QtTopLevelWindow::mouseMoveEvent(QMouseEvent* event) { ForwardPointer(event, PointerAction::Move); }
-
 // Without a window manager nothing turns Alt+F4 into a close request.
 void QtTopLevelWindow::keyPressEvent(QKeyEvent* event) {
     const bool altF4 =
@@ -238,11 +221,8 @@ void QtTopLevelWindow::closeEvent(QCloseEvent* event) {
     if (PlatformSink* sink = LiveSink()) sink->OnCloseRequested(KitHandle());
 }
 
-void QtTopLevelWindow::ForwardPointer(QMouseEvent* event, PointerAction action) {
-    event->accept();
-    const std::optional<PointerEvent> pointer = pointer_.Convert(*event, action);
-    if (!pointer) return;
-    if (PlatformSink* sink = LiveSink()) sink->OnPointer(KitHandle(), *pointer);
+void QtTopLevelWindow::ForwardToKit(const PointerEvent& pointer) {
+    if (PlatformSink* sink = LiveSink()) sink->OnPointer(KitHandle(), pointer);
 }
 
 // By the window's own place: the display may not have taken a dialog down
