@@ -1,7 +1,7 @@
 // Every heap block of the process counted as it is handed out and given
 // back (glibc: the allocator's own entry points stand behind these), so
 // that a benchmark can read the bytes in use and their high-water mark.
-#include "heap_meter.h"
+#include "bench/embed/heap_meter.h"
 
 #include <malloc.h>
 

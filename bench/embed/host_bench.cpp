@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "heap_meter.h"
-#include "ramplet/ramplet_widget.h"
+#include "bench/embed/heap_meter.h"
+#include <ramplet/ramplet_widget.h>
 
 namespace {
 

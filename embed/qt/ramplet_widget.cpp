@@ -1,4 +1,4 @@
-#include "ramplet/ramplet_widget.h"
+#include <ramplet/ramplet_widget.h>
 
 #include <string>
 #include <vector>

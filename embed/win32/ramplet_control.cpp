@@ -1,7 +1,7 @@
 // The kit's headers before windows.h: it defines macros of the kit's names.
 #include "embed/hosted_editor.h"
 
-#include "ramplet/ramplet_control.h"
+#include <ramplet/ramplet_control.h>
 
 #include <memory>
 #include <string>

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "widget_test_support.h"
+#include "tests/embed/qt/widget_test_support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "widget_test_support.h"
+#include "tests/embed/qt/widget_test_support.h"
 
 #include <memory>
 #include <vector>

@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "ramplet/ramplet_widget.h"
+#include <ramplet/ramplet_widget.h>
 
 namespace widget_test {
 
