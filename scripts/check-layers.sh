@@ -7,13 +7,13 @@
 #   scripts/check-layers.sh [ROOT]     (ROOT defaults to the project root)
 #
 # The layers, lowest first, and what each may include besides itself:
-#   vocabulary  toolkit/types.h, arith.h, winconst.h
+#   vocabulary  toolkit/base/types.h, arith.h, winconst.h
 #   raster      toolkit/raster/       vocabulary
-#   gdi         toolkit/gdi.h, gdi/   vocabulary raster
+#   gdi         toolkit/gdi/api.h, gdi/   vocabulary raster
 #   platform    toolkit/platform/     vocabulary raster
 #   backend     toolkit/platform/X/   vocabulary raster platform
 #   runtime     toolkit/runtime/      vocabulary raster platform
-#   window      toolkit/window/       vocabulary raster gdi platform runtime
+#   window      toolkit/windowing/       vocabulary raster gdi platform runtime
 #   kit         the other headers and sources at the top of toolkit/:
 #               every layer above except the backends
 #   program     toolkit/program/      everything: it starts a backend
@@ -24,13 +24,13 @@ cd "$root" || exit 2
 # The layer a file inside toolkit/ belongs to, from its path.
 layer_of() {
     case $1 in
-        toolkit/types.h | toolkit/arith.h | toolkit/winconst.h) echo vocabulary ;;
+        toolkit/base/types.h | toolkit/base/arith.h | toolkit/base/winconst.h) echo vocabulary ;;
         toolkit/raster/*) echo raster ;;
-        toolkit/gdi.h | toolkit/gdi/*) echo gdi ;;
+        toolkit/gdi/api.h | toolkit/gdi/*) echo gdi ;;
         toolkit/platform/*/*) echo "backend:${1#toolkit/platform/}" | sed 's|/.*||' ;;
         toolkit/platform/*) echo platform ;;
         toolkit/runtime/*) echo runtime ;;
-        toolkit/window/*) echo window ;;
+        toolkit/windowing/*) echo window ;;
         toolkit/program/*) echo program ;;
         toolkit/*/*) echo unknown ;;
         toolkit/*) echo kit ;;

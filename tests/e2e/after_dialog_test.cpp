@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "colour_dialog.h"
-#include "expected_editor.h"
-#include "marker_columns.h"
-#include "ramplet_app.h"
-#include "screen.h"
+#include "tests/e2e/harness/colour_dialog.h"
+#include "tests/e2e/harness/expected_editor.h"
+#include "tests/e2e/harness/marker_columns.h"
+#include "tests/e2e/harness/ramplet_app.h"
+#include "tests/e2e/harness/screen.h"
 
 namespace e2e {
 namespace {

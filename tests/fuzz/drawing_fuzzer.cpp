@@ -19,15 +19,15 @@
 
 #include "draw/framed_boxes.h"
 #include "draw/gradient_fill.h"
-#include "fuzz_bytes.h"
-#include "fuzz_check.h"
-#include "support/reference_raster.h"
-#include "toolkit/arith.h"
-#include "toolkit/gdi.h"
-#include "toolkit/gdi/window_layer.h"
+#include "tests/fuzz/fuzz_bytes.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/support/reference_raster.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/gdi/api.h"
+#include "toolkit/gdi/surface_dc.h"
 #include "toolkit/raster/region.h"
 #include "toolkit/raster/surface.h"
-#include "toolkit/winconst.h"
 
 namespace {
 

@@ -18,17 +18,17 @@
 #include <string>
 #include <vector>
 
-#include "editor_invariants.h"
-#include "fuzz_bytes.h"
-#include "fuzz_check.h"
-#include "ramp/expected_picture.h"
 #include "ramp/ramplet.h"
-#include "support/test_platform.h"
-#include "toolkit/arith.h"
+#include "tests/fuzz/fuzz_bytes.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/support/editor_invariants.h"
+#include "tests/support/expected_picture.h"
+#include "tests/support/test_platform.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
+#include "toolkit/framework/window.h"
 #include "toolkit/runtime/error_handler.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
-#include "toolkit/window.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "toolkit/gdi.h"
-#include "toolkit/gdi/window_layer.h"
+#include "toolkit/gdi/api.h"
+#include "toolkit/gdi/object_kind.h"
 
 namespace fuzz {
 

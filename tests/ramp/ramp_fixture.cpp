@@ -1,9 +1,9 @@
-#include "ramp_fixture.h"
+#include "tests/ramp/ramp_fixture.h"
 
 #include <cmath>
 #include <sstream>
 
-#include "toolkit/winconst.h"
+#include "toolkit/base/winconst.h"
 
 using namespace kit;
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ramp/ramplet.h"
-#include "support/kit_fixture.h"
-#include "toolkit/window.h"
+#include "tests/support/kit_fixture.h"
+#include "toolkit/framework/window.h"
 
 class RampFixture : public KitFixture {
 protected:

@@ -1,9 +1,10 @@
-#include "support/kit_fixture.h"
+#include "tests/support/kit_fixture.h"
 
 #include <ostream>
 
+#include "toolkit/framework/window.h"
+#include "toolkit/gdi/object_kind.h"
 #include "toolkit/runtime/error_handler.h"
-#include "toolkit/window.h"
 
 void KitFixture::SetUp() {
     kit::TheWindowSystem().Reset();

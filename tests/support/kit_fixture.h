@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_platform.h"
-#include "toolkit/gdi.h"
-#include "toolkit/gdi/window_layer.h"
-#include "toolkit/window/window_system.h"
+#include "tests/support/test_platform.h"
+#include "toolkit/gdi/api.h"
+#include "toolkit/gdi/surface_dc.h"
+#include "toolkit/windowing/window_system.h"
 
 class KitFixture : public ::testing::Test {
 protected:
