@@ -94,7 +94,7 @@ struct After {
 };
 
 void CheckEditor(const TRamplet& r, const After& after) {
-    const std::string broken = fuzz::BrokenInvariant(r);
+    const std::string broken = BrokenInvariant(r);
     if (!broken.empty()) Fail(broken + " after " + after.Text());
 }
 

@@ -97,7 +97,7 @@ void EditorRig::Pump() {
         ASSERT_NE(msg.message, WM_QUIT);
         TheWindowSystem().DispatchMessage(msg);
         if (!broken.empty() || !ramp) continue;
-        broken = fuzz::BrokenInvariant(*ramp);
+        broken = BrokenInvariant(*ramp);
         if (!broken.empty()) broken += " after message " + std::to_string(msg.message);
     }
 }

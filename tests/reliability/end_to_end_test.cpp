@@ -86,7 +86,7 @@ TEST(EndToEnd, AWholeSessionThroughMainOnTheRealBackend) {
     QWindow* window = nullptr;
     TRamplet* ramp = nullptr;
     const auto whole = [&](const char* when) {
-        EXPECT_EQ(fuzz::BrokenInvariant(*ramp), "") << when;
+        EXPECT_EQ(BrokenInvariant(*ramp), "") << when;
         return true;
     };
     QObject guard;
