@@ -1,18 +1,16 @@
-// The rasteriser against the per-pixel reference: thousands of random lines,
-// fills, rounded rectangles and block copies with random pens and brushes,
-// drawn through random clip regions of several pieces on canvases of random
-// pixels, each by the kit and by the reference, canvas compared with canvas.
-// A failure names the seed and the smallest failing case; RAMPLET_RASTER_SEED
-// runs another seed.
+// The rasteriser against the per-pixel reference: thousands of random
+// figures (tests/support/random_figures.h), each drawn by the kit and by the
+// reference, canvas compared with canvas.  A failure names the seed and the
+// smallest failing figure; RAMPLET_RASTER_SEED runs another seed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/random_figures.h"
 #include "tests/support/reference_raster.h"
 #include "toolkit/base/winconst.h"
 #include "toolkit/gdi/api.h"
@@ -21,143 +19,14 @@
 namespace kit {
 namespace {
 
-enum class Op { Line, Fill, RoundRect, BitBlt, BitBltSelf, GetPixel };
-const char* const kOpNames[] = {"LineTo", "FillRect", "RoundRect", "BitBlt", "BitBlt onto itself", "GetPixel"};
+using Op = Figure::Op;
 
-struct Clip {
-    std::vector<PixelRect> added, taken;
-    Region Build() const {
-        Region r;
-        for (const PixelRect& a : added) r.Add(a);
-        for (const PixelRect& t : taken) r.Subtract(t);
-        return r;
-    }
-};
-
-std::string Text(const PixelRect& r) {
-    std::ostringstream s;
-    s << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
-    return s.str();
+Region Build(const FigureClip& clip) {
+    Region r;
+    for (const PixelRect& a : clip.added) r.Add(a);
+    for (const PixelRect& t : clip.taken) r.Subtract(t);
+    return r;
 }
-
-// One drawing call on a fresh canvas, decided by the seed and its number.
-struct Case {
-    std::uint64_t number = 0;
-    Op op = Op::Line;
-    int width = 0, height = 0;  // of the canvas
-    Point origin;
-    Clip clip;
-    std::int64_t a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;  // the call's numbers, in its order
-    int penStyle = 0;
-    std::int64_t penWidth = 1;
-    bool hollow = false;
-    Colour ink = 0, brush = 0;
-    // The second canvas a BitBlt reads from.
-    int srcWidth = 0, srcHeight = 0;
-    Point srcOrigin;
-    Clip srcClip;
-    std::uint64_t paperSeed = 0;
-
-    // How big the case is, to report the smallest failing one.
-    std::int64_t Size() const {
-        const auto abs = [](std::int64_t v) { return v < 0 ? -v : v; };
-        return std::int64_t{width} * height + abs(c - a) + abs(d - b) + abs(e) + abs(f) + penWidth * 4 +
-               static_cast<std::int64_t>(clip.added.size() + clip.taken.size()) * 8;
-    }
-
-    std::string Text() const {
-        std::ostringstream s;
-        s << "case " << number << ": " << kOpNames[static_cast<int>(op)];
-        switch (op) {
-            case Op::Line: s << " (" << a << ", " << b << ") to (" << c << ", " << d << ")"; break;
-            case Op::Fill: s << " left " << a << " top " << b << " right " << c << " bottom " << d; break;
-            case Op::RoundRect: s << "(" << a << ", " << b << ", " << c << ", " << d << ", " << e << ", " << f << ")"; break;
-            case Op::BitBlt:
-            case Op::BitBltSelf:
-                s << " to (" << a << ", " << b << ") size " << c << " x " << d << " from (" << e << ", " << f << ")";
-                break;
-            case Op::GetPixel: s << " (" << a << ", " << b << ")"; break;
-        }
-        if (op == Op::Line || op == Op::RoundRect) s << ", pen style " << penStyle << " width " << penWidth;
-        if (op == Op::RoundRect) s << (hollow ? ", hollow brush" : ", solid brush");
-        s << "; canvas " << width << " x " << height << ", device origin at (" << origin.x << ", " << origin.y
-          << "), clip";
-        for (const PixelRect& r : clip.added) s << " + " << kit::Text(r);
-        for (const PixelRect& r : clip.taken) s << " - " << kit::Text(r);
-        if (op == Op::BitBlt) {
-            s << "; source " << srcWidth << " x " << srcHeight << " at (" << srcOrigin.x << ", " << srcOrigin.y
-              << "), clip";
-            for (const PixelRect& r : srcClip.added) s << " + " << kit::Text(r);
-            for (const PixelRect& r : srcClip.taken) s << " - " << kit::Text(r);
-        }
-        return s.str();
-    }
-};
-
-class CaseMaker {
-public:
-    explicit CaseMaker(std::uint64_t seed, std::uint64_t number) : rng_(seed * 0x9E3779B97F4A7C15ull + number) {}
-
-    Case Make(std::uint64_t number) {
-        Case k;
-        k.number = number;
-        k.op = static_cast<Op>(Pick(0, 5));
-        k.width = Pick(1, 40);
-        k.height = Pick(1, 40);
-        k.origin = {Pick(-8, k.width / 2), Pick(-8, k.height / 2)};
-        k.clip = MakeClip(k.width, k.height);
-        // Device coordinates around the canvas, now and then far out.
-        const int reach = Pick(0, 3) == 0 ? 200 : 12;
-        const auto x = [&] { return std::int64_t{Pick(-reach, k.width + reach)} - k.origin.x; };
-        const auto y = [&] { return std::int64_t{Pick(-reach, k.height + reach)} - k.origin.y; };
-        k.a = x(), k.b = y(), k.c = x(), k.d = y();
-        if (k.op == Op::RoundRect) {
-            // Corner ellipses from none to larger than the box.
-            const auto abs = [](std::int64_t v) { return v < 0 ? -v : v; };
-            k.e = Pick(-2, static_cast<int>(std::min<std::int64_t>(abs(k.c - k.a), 60)) + 4);
-            k.f = Pick(-2, static_cast<int>(std::min<std::int64_t>(abs(k.d - k.b), 60)) + 4);
-        }
-        if (k.op == Op::BitBlt || k.op == Op::BitBltSelf) {
-            k.c = Pick(-2, 45);
-            k.d = Pick(-2, 45);
-            k.e = x();
-            k.f = y();
-            k.srcWidth = Pick(1, 40);
-            k.srcHeight = Pick(1, 40);
-            k.srcOrigin = {Pick(-8, 8), Pick(-8, 8)};
-            k.srcClip = MakeClip(k.srcWidth, k.srcHeight);
-        }
-        static const int kStyles[] = {PS_SOLID, PS_SOLID, 1, 2, reference::kInsideFrame};
-        k.penStyle = kStyles[Pick(0, 4)];
-        k.penWidth = Pick(-1, 8);
-        k.hollow = Pick(0, 2) == 0;
-        k.ink = static_cast<Colour>(rng_()) & 0x00FFFFFF;
-        k.brush = static_cast<Colour>(rng_()) & 0x00FFFFFF;
-        k.paperSeed = rng_();
-        return k;
-    }
-
-private:
-    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-
-    PixelRect AnyRect(int w, int h) {
-        const int l = Pick(-4, w), t = Pick(-4, h);
-        return {l, t, l + Pick(0, w), t + Pick(0, h)};
-    }
-    // The whole canvas, or a few pieces with holes.
-    Clip MakeClip(int w, int h) {
-        Clip clip;
-        if (Pick(0, 4) == 0) {
-            clip.added.push_back({0, 0, w, h});
-            return clip;
-        }
-        for (int n = Pick(1, 4); n > 0; --n) clip.added.push_back(AnyRect(w, h));
-        for (int n = Pick(0, 2); n > 0; --n) clip.taken.push_back(AnyRect(w, h));
-        return clip;
-    }
-
-    std::mt19937_64 rng_;
-};
 
 Surface Paper(int w, int h, std::uint64_t seed) {
     Surface s(w, h);
@@ -167,16 +36,16 @@ Surface Paper(int w, int h, std::uint64_t seed) {
     return s;
 }
 
-// Runs one case through the kit and the reference; empty when they agree,
+// Runs one figure through the kit and the reference; empty when they agree,
 // else what differs.
-std::string Differences(const Case& k) {
+std::string Differences(const Figure& k) {
     Surface kit = Paper(k.width, k.height, k.paperSeed);
-    const Region clip = k.clip.Build();
+    const Region clip = Build(k.clip);
     reference::Canvas ref{kit, k.origin, clip};
     const Handle dc = CreateSurfaceDC(&kit, k.origin, clip);
 
     Surface kitSource = Paper(k.srcWidth, k.srcHeight, k.paperSeed ^ 1);
-    const Region srcClip = k.srcClip.Build();
+    const Region srcClip = Build(k.srcClip);
     const reference::Canvas refSource{kitSource, k.srcOrigin, srcClip};
     Handle srcDc = 0;
 
@@ -222,7 +91,11 @@ std::string Differences(const Case& k) {
             BitBlt(dc, double(k.a), double(k.b), double(k.c), double(k.d), dc, double(k.e), double(k.f));
             reference::BitBlt(ref, k.a, k.b, k.c, k.d, ref, k.e, k.f);
             break;
-        case Op::GetPixel:
+        case Op::GetPixel: {
+            const Handle brush = CreateSolidBrush(k.brush);
+            FillRect(dc, Rect{double(k.f), double(k.e), double(k.f + 4), double(k.e + 4)}, brush);
+            DeleteObject(brush);
+            reference::FillBox(ref, k.e, k.f, k.e + 4, k.f + 4, k.brush);
             for (std::int64_t y : {k.b, k.d})
                 for (std::int64_t x : {k.a, k.c}) {
                     const Colour got = GetPixel(dc, double(x), double(y)), want = reference::GetPixel(ref, x, y);
@@ -231,6 +104,7 @@ std::string Differences(const Case& k) {
                                std::to_string(got) + ", not " + std::to_string(want) + ";";
                 }
             break;
+        }
     }
     if (srcDc) DeleteDC(srcDc);
     DeleteDC(dc);
@@ -251,12 +125,12 @@ std::uint64_t Seed() {
 
 TEST(ReferenceRaster, RandomFiguresThroughRandomClipsMatchTheReference) {
     const std::uint64_t seed = Seed();
-    constexpr std::uint64_t kCases = 4000;
+    constexpr std::uint64_t kFigures = 4000;
     int failures = 0;
-    std::optional<Case> smallest;
+    std::optional<Figure> smallest;
     std::string smallestDiff;
-    for (std::uint64_t n = 0; n < kCases; ++n) {
-        const Case k = CaseMaker(seed, n).Make(n);
+    for (std::uint64_t n = 0; n < kFigures; ++n) {
+        const Figure k = RandomFigure(seed, n);
         const std::string diff = Differences(k);
         if (diff.empty()) continue;
         ++failures;
@@ -265,7 +139,7 @@ TEST(ReferenceRaster, RandomFiguresThroughRandomClipsMatchTheReference) {
             smallestDiff = diff;
         }
     }
-    EXPECT_EQ(failures, 0) << "seed " << seed << ", " << failures << " of " << kCases << " cases differ; smallest " << smallest->Text() << ":" << smallestDiff;
+    EXPECT_EQ(failures, 0) << "seed " << seed << ", " << failures << " of " << kFigures << " figures differ; smallest " << smallest->Text() << ":" << smallestDiff;
 }
 
 // The reference's own rules, on cases where the answer is known by hand, so

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gdi_diff {
@@ -25,9 +26,10 @@ struct Case {
     std::string group;  // what the case is about, for the report
     int width = 40, height = 30;  // the canvas
     std::vector<Box> clip;        // union of these boxes; none: no clip region
+    std::vector<Box> holes;       // taken out of the clip
     // Line: from (a, b) to (c, d).  Fill: left a, top b, right c, bottom d.
-    // RoundRect: the same box, corner ellipse e x f.  Pixel: probes at (a, b)
-    // and (c, d) after a fill of the box (e, f)-(e + 4, f + 4).  Gradient:
+    // RoundRect: the same box, corner ellipse e x f.  Pixel: probes at (a, b),
+    // (c, b), (a, d) and (c, d) after a fill of the box (e, f)-(e + 4, f + 4).  Gradient:
     // a ramp from kPen to kBrush over the box, as the editor's drawing layer
     // paints it with one FillRect per step, top to bottom when `vertical`.
     int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
@@ -55,7 +57,13 @@ Outcome DrawWithGdi(const Case& c);
 // memory GDI never wrote differs from one run to the next.
 void ScribbleOnTheHeap();
 
+// The probes of a Pixel case, in the order of Outcome::probes.
+std::vector<std::pair<int, int>> Probes(const Case& c);
+bool InClip(const Case& c, int x, int y);
+
 std::vector<Case> TableCases();
+// The reference test's random figures that one canvas holds, and random
+// ramps of the drawing layer.
 std::vector<Case> RandomCases(std::uint64_t seed, int count);
 
 }  // namespace gdi_diff

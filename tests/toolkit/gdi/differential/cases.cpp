@@ -1,7 +1,10 @@
 // The cases: a table of edge cases, then seeded random ones.
+#include <algorithm>
+#include <optional>
 #include <random>
 #include <sstream>
 
+#include "tests/support/random_figures.h"
 #include "tests/toolkit/gdi/differential/case.h"
 
 namespace gdi_diff {
@@ -13,8 +16,8 @@ std::string Case::Text() const {
         case Fill: s << "FillRect(left " << a << ", top " << b << ", right " << c << ", bottom " << d << ")"; break;
         case RoundRect: s << "RoundRect(" << a << ", " << b << ", " << c << ", " << d << ", " << e << ", " << f << ")"; break;
         case Pixel:
-            s << "FillRect(" << e << ", " << f << ", " << e + 4 << ", " << f + 4 << ") GetPixel(" << a << ", " << b
-              << ") GetPixel(" << c << ", " << d << ")";
+            s << "FillRect(" << e << ", " << f << ", " << e + 4 << ", " << f + 4 << ")";
+            for (const auto& [x, y] : Probes(*this)) s << " GetPixel(" << x << ", " << y << ")";
             break;
         case Gradient:
             s << "Gradient(left " << a << ", top " << b << ", right " << c << ", bottom " << d << ", "
@@ -28,14 +31,22 @@ std::string Case::Text() const {
     for (const Box& r : clip)
         s << (&r == &clip.front() ? ", clip " : " + ") << "(" << r.left << ", " << r.top << ")-(" << r.right << ", "
           << r.bottom << ")";
+    for (const Box& r : holes) s << " - (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
     return s.str();
 }
 
 long long Case::Size() const {
     const auto abs = [](long long v) { return v < 0 ? -v : v; };
-    long long size = abs(c - a) + abs(d - b) + 2 * penWidth + std::int64_t(clip.size()) * 4;
+    long long size = abs(c - a) + abs(d - b) + 2 * penWidth + std::int64_t(clip.size() + holes.size()) * 4;
     if (op == RoundRect) size += abs(e) + abs(f);
     return size;
+}
+
+std::vector<std::pair<int, int>> Probes(const Case& c) { return {{c.a, c.b}, {c.c, c.b}, {c.a, c.d}, {c.c, c.d}}; }
+
+bool InClip(const Case& c, int x, int y) {
+    const auto in = [&](const Box& b) { return x >= b.left && x < b.right && y >= b.top && y < b.bottom; };
+    return std::any_of(c.clip.begin(), c.clip.end(), in) && std::none_of(c.holes.begin(), c.holes.end(), in);
 }
 
 namespace {
@@ -224,31 +235,52 @@ std::vector<Case> TableCases() {
     return cases;
 }
 
+namespace {
+
+// A random figure as a case: drawn with device (0, 0) at the canvas's
+// corner, so its coordinates move by the figure's origin; on plain paper
+// with the fixed pen and brush colours, which the report draws as symbols;
+// and with a solid pen where the figure's style is neither solid nor inside
+// frame, as the kit draws every such style solid.  A block copy needs a
+// second canvas: those figures are the reference test's alone.
+std::optional<Case> FromFigure(const Figure& figure) {
+    Case c;
+    switch (figure.op) {
+        case Figure::Op::Line: c.op = Case::Line; break;
+        case Figure::Op::Fill: c.op = Case::Fill; break;
+        case Figure::Op::RoundRect: c.op = Case::RoundRect; break;
+        case Figure::Op::GetPixel: c.op = Case::Pixel; break;
+        case Figure::Op::BitBlt:
+        case Figure::Op::BitBltSelf: return std::nullopt;
+    }
+    c.group = "random";
+    c.width = figure.width, c.height = figure.height;
+    const int x = figure.origin.x, y = figure.origin.y;
+    c.a = int(figure.a) + x, c.b = int(figure.b) + y, c.c = int(figure.c) + x, c.d = int(figure.d) + y;
+    if (c.op == Case::RoundRect) c.e = int(figure.e), c.f = int(figure.f);
+    if (c.op == Case::Pixel) c.e = int(figure.e) + x, c.f = int(figure.f) + y;
+    if (!figure.clip.IsWholeCanvas(figure.width, figure.height)) {
+        for (const kit::PixelRect& r : figure.clip.added) c.clip.push_back({r.left, r.top, r.right, r.bottom});
+        for (const kit::PixelRect& r : figure.clip.taken) c.holes.push_back({r.left, r.top, r.right, r.bottom});
+    }
+    c.penStyle = figure.penStyle == kInsideFrame ? kInsideFrame : kSolid;
+    c.penWidth = int(figure.penWidth);
+    c.hollow = c.op == Case::RoundRect && figure.hollow;
+    return c;
+}
+
+}  // namespace
+
 std::vector<Case> RandomCases(std::uint64_t seed, int count) {
+    // A fifth are ramps, which only this program draws, the rest figures.
+    const int ramps = count / 5;
+    std::vector<Case> cases;
+    for (std::uint64_t n = 0; int(cases.size()) < count - ramps; ++n)
+        if (std::optional<Case> c = FromFigure(RandomFigure(seed, n))) cases.push_back(std::move(*c));
     std::mt19937_64 rng(seed);
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    std::vector<Case> cases;
-    for (int i = 0; i < count; ++i) {
-        Case c;
-        c.group = "random";
-        c.op = static_cast<Case::Op>(pick(0, 4));
-        c.a = pick(-10, 50), c.b = pick(-10, 40), c.c = pick(-10, 50), c.d = pick(-10, 40);
-        switch (c.op) {
-            case Case::Line: c.penWidth = pick(0, 7); break;
-            case Case::Fill: break;
-            case Case::RoundRect: {
-                c.a = pick(-6, 38), c.b = pick(-6, 28);
-                c.c = c.a + pick(-3, 30), c.d = c.b + pick(-3, 24);
-                const int w = c.c > c.a ? c.c - c.a : c.a - c.c, h = c.d > c.b ? c.d - c.b : c.b - c.d;
-                c.e = pick(0, w + 6), c.f = pick(0, h + 6);
-                c.penStyle = pick(0, 3) == 0 ? kInsideFrame : kSolid;
-                c.penWidth = pick(0, 5);
-                c.hollow = pick(0, 1) == 0;
-                break;
-            }
-            case Case::Pixel: c.e = pick(-2, 38), c.f = pick(-2, 28); break;
-            case Case::Gradient: c.vertical = pick(0, 1) == 0; break;
-        }
+    for (int i = 0; i < ramps; ++i) {
+        Case c = Ramp("random", pick(-10, 50), pick(-10, 40), pick(-10, 50), pick(-10, 40), pick(0, 1) == 0);
         if (pick(0, 3) == 0)
             for (int n = pick(1, 3); n > 0; --n) {
                 const int l = pick(-5, 40), t = pick(-5, 30);

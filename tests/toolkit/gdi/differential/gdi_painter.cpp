@@ -72,6 +72,11 @@ Outcome DrawWithGdi(const Case& c) {
             CombineRgn(region, region, piece, RGN_OR);
             DeleteObject(piece);
         }
+        for (const Box& b : c.holes) {
+            HRGN hole = CreateRectRgn(b.left, b.top, b.right, b.bottom);
+            CombineRgn(region, region, hole, RGN_DIFF);
+            DeleteObject(hole);
+        }
         SelectClipRgn(dc, region);
         DeleteObject(region);
     }
@@ -94,7 +99,7 @@ Outcome DrawWithGdi(const Case& c) {
         case Case::Pixel: {
             const RECT r{c.e, c.f, c.e + 4, c.f + 4};
             FillRect(dc, &r, brush);
-            out.probes = {GetPixel(dc, c.a, c.b), GetPixel(dc, c.c, c.d)};
+            for (const auto& [x, y] : Probes(c)) out.probes.push_back(GetPixel(dc, x, y));
             break;
         }
         case Case::Gradient: Gradient(dc, c); break;

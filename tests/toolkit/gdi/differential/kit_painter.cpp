@@ -28,7 +28,7 @@ void Draw(kit::Handle dc, const Case& c, Outcome& out) {
         case Case::RoundRect: kit::RoundRect(dc, c.a, c.b, c.c, c.d, c.e, c.f); break;
         case Case::Pixel:
             kit::FillRect(dc, kit::Rect{double(c.f), double(c.e), c.f + 4.0, c.e + 4.0}, brush);
-            out.probes = {kit::GetPixel(dc, c.a, c.b), kit::GetPixel(dc, c.c, c.d)};
+            for (const auto& [x, y] : Probes(c)) out.probes.push_back(kit::GetPixel(dc, x, y));
             break;
         case Case::Gradient:
             draw::Gradient(dc, kit::Rect{double(c.b), double(c.a), double(c.d), double(c.c)}, kPen, kBrush, c.vertical);
@@ -60,6 +60,7 @@ Outcome DrawWithKit(const Case& c) {
     } else {
         kit::Region clip;
         for (const Box& b : c.clip) clip.Add(kit::PixelRect{b.left, b.top, b.right, b.bottom});
+        for (const Box& b : c.holes) clip.Subtract(kit::PixelRect{b.left, b.top, b.right, b.bottom});
         const kit::Handle dc = kit::CreateSurfaceDC(&pixels, kit::Point{0, 0}, clip);
         Draw(dc, c, out);
         kit::DeleteDC(dc);

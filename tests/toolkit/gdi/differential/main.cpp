@@ -59,13 +59,9 @@ void PrintPictures(const Case& c, const Outcome& kit, const Outcome& gdi) {
 // Windows gives them.
 void AsWindowsAnswers(const Case& c, Outcome& gdi) {
     if (c.op != Case::Pixel || c.clip.empty()) return;
-    const int probes[2][2] = {{c.a, c.b}, {c.c, c.d}};
-    for (std::size_t i = 0; i < gdi.probes.size() && i < 2; ++i) {
-        const int x = probes[i][0], y = probes[i][1];
-        bool inside = false;
-        for (const Box& b : c.clip) inside = inside || (x >= b.left && x < b.right && y >= b.top && y < b.bottom);
-        if (!inside) gdi.probes[i] = 0xFFFFFFFF;
-    }
+    const auto probes = Probes(c);
+    for (std::size_t i = 0; i < gdi.probes.size() && i < probes.size(); ++i)
+        if (!InClip(c, probes[i].first, probes[i].second)) gdi.probes[i] = 0xFFFFFFFF;
 }
 
 struct Tally {
