@@ -14,7 +14,6 @@
 
 extern char** environ;
 
-namespace e2e {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -25,13 +24,14 @@ ExitStatus Decode(int raw) {
     return {false, 0};
 }
 
-std::vector<std::string> MergedEnvironment(const std::vector<std::string>& extra) {
+std::vector<std::string> MergedEnvironment(const std::vector<std::string>& extra, const std::vector<std::string>& unset) {
     std::vector<std::string> merged;
     for (char** entry = environ; *entry; ++entry) {
         const std::string line = *entry;
         const std::string name = line.substr(0, line.find('='));
         bool replaced = false;
         for (const std::string& e : extra) replaced = replaced || e.substr(0, e.find('=')) == name;
+        for (const std::string& u : unset) replaced = replaced || u == name;
         if (!replaced) merged.push_back(line);
     }
     merged.insert(merged.end(), extra.begin(), extra.end());
@@ -71,11 +71,11 @@ int OpenOutput(const std::string& path) {
     return fd;
 }
 
-pid_t Spawn(const std::vector<std::string>& argvIn, const std::vector<std::string>& envIn, const std::string& dir,
-            int in, int out, int err, int passFd) {
+pid_t Spawn(const std::vector<std::string>& argvIn, const std::vector<std::string>& envIn,
+            const std::vector<std::string>& unset, const std::string& dir, int in, int out, int err, int passFd) {
     if (argvIn.empty()) throw std::runtime_error("nothing to start");
     std::vector<std::string> argvStrings = argvIn;
-    std::vector<std::string> envStrings = MergedEnvironment(envIn);
+    std::vector<std::string> envStrings = MergedEnvironment(envIn, unset);
     std::vector<char*> argv = Pointers(argvStrings);
     std::vector<char*> envp = Pointers(envStrings);
     const pid_t parent = getpid();
@@ -97,7 +97,7 @@ ChildProcess::ChildProcess(const LaunchOptions& launch) {
     const int out = OpenOutput(launch.stdoutPath);
     const int err = OpenOutput(launch.stderrPath);
     try {
-        pid_ = Spawn(launch.argv, launch.env, launch.workDir, in, out, err, launch.passFd);
+        pid_ = Spawn(launch.argv, launch.env, {}, launch.workDir, in, out, err, launch.passFd);
     } catch (...) {
         close(in);
         close(out);
@@ -157,14 +157,14 @@ void ChildProcess::Stop(std::chrono::milliseconds grace) {
 }
 
 CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                         std::chrono::milliseconds timeout) {
+                         std::chrono::milliseconds timeout, const CommandOptions& options) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
     const int err = open("/dev/null", O_WRONLY | O_CLOEXEC);
     pid_t pid = -1;
     try {
-        pid = Spawn(argv, env, {}, in, pipeFds[1], err, -1);
+        pid = Spawn(argv, env, options.unset, {}, in, pipeFds[1], options.withStandardError ? pipeFds[1] : err, -1);
     } catch (...) {
         close(pipeFds[0]);
         close(pipeFds[1]);
@@ -213,5 +213,3 @@ CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector
     result.status = Decode(raw);
     return result;
 }
-
-}  // namespace e2e

@@ -1,5 +1,6 @@
-// Programs the end-to-end tests start: the X server, the window manager and
-// the program under test.  Each runs in a process group of its own and is
+// Programs the tests start: the end-to-end tests' X server, window manager
+// and program under test, and the test programs that run a case of their
+// own in a fresh process.  Each runs in a process group of its own and is
 // stopped by its process id; should the test process die first, the kernel
 // ends it too, so no run leaves anything behind.
 #pragma once
@@ -10,8 +11,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace e2e {
 
 struct ExitStatus {
     bool exited = false;  // false: ended by a signal
@@ -60,9 +59,14 @@ struct CommandResult {
     bool Ok() const { return status.exited && status.code == 0; }
 };
 
-// Runs a short helper program (xdotool, xprop, import) to its end and
-// returns what it printed; one that hangs past `timeout` is killed.
-CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(10));
+struct CommandOptions {
+    std::vector<std::string> unset{};  // names taken out of the test's environment
+    bool withStandardError = false;    // what it prints there goes into `out` too
+};
 
-}  // namespace e2e
+// Runs a short program (xdotool, xprop, import, a test program's case) to
+// its end and returns what it printed on standard output; `env` as in
+// LaunchOptions.  One that hangs past `timeout` is killed.
+CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                         const CommandOptions& options = {});
