@@ -102,7 +102,7 @@ void TearDown(Canvas& c) {
     kit::DeleteObject(c.brush);
 }
 
-void CheckAfter(const Canvas& c, const fuzz::GdiCount& baseline, const char* op) {
+void CheckAfter(const Canvas& c, const GdiCounts& baseline, const char* op) {
     fuzz::CheckNoGdiLeft(baseline, op);
     for (Handle dc : {c.bitmapDC, c.windowDC}) {
         const Handle pen = kit::SelectObject(dc, kit::GetStockObject(kWhitePen));
@@ -306,10 +306,10 @@ void CheckAgainstReference(const Canvas& c, const kit::reference::Canvas& ref, c
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes in(data, size);
-    const fuzz::GdiCount before;
+    const GdiCounts before = GdiCounts::Now();
     Canvas canvas;
     Build(canvas, in);
-    const fuzz::GdiCount baseline;
+    const GdiCounts baseline = GdiCounts::Now();
     kit::reference::Canvas reference{canvas.sentinel, canvas.origin, canvas.clip};
 
     static const char* const kNames[] = {"GradientFill", "Gradient", "WndBox2007", "RoundBox",    "LineTo",

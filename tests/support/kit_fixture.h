@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/gdi_counts.h"
 #include "tests/support/test_platform.h"
 #include "toolkit/gdi/api.h"
 #include "toolkit/gdi/surface_dc.h"
@@ -21,11 +22,3 @@ protected:
 
     TestPlatform platform;
 };
-
-// Counts the live GDI objects of every kind, to prove nothing leaked.
-struct GdiCounts {
-    int pens, brushes, bitmaps, dcs;
-    static GdiCounts Now();
-    bool operator==(const GdiCounts&) const = default;
-};
-void PrintTo(const GdiCounts& c, std::ostream* os);
