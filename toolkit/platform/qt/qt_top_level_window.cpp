@@ -16,10 +16,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "toolkit/base/winconst.h"
 #include "toolkit/platform/qt/qt_colour.h"
 #include "toolkit/platform/qt/qt_platform.h"
 #include "toolkit/platform/qt/qt_pointer.h"
-#include "toolkit/winconst.h"
 
 namespace kit {
 namespace {
