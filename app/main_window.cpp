@@ -1,7 +1,7 @@
 #include "app/main_window.h"
 
 #include "ramp/ramplet.h"
-#include "toolkit/window.h"
+#include "toolkit/framework/window.h"
 
 void MAIN() {
     // Positions 1 to 4 are left to their defaults, counted in text cells.

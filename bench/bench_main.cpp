@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "paint_benchmarks.h"
-#include "ratio_reporter.h"
+#include "bench/paint_benchmarks.h"
+#include "bench/ratio_reporter.h"
 
 namespace {
 

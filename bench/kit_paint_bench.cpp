@@ -16,12 +16,12 @@
 #include <memory>
 #include <string>
 
-#include "paint_benchmarks.h"
+#include "bench/paint_benchmarks.h"
 #include "ramp/ramplet.h"
-#include "toolkit/platform/null_platform.h"
-#include "toolkit/winconst.h"
-#include "toolkit/window.h"
-#include "toolkit/window/window_system.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/window.h"
+#include "toolkit/platform/null/null_platform.h"
+#include "toolkit/windowing/window_system.h"
 
 namespace bench {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "paint_benchmarks.h"
+#include "bench/paint_benchmarks.h"
 
 namespace bench {
 namespace {

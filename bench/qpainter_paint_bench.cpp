@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "paint_benchmarks.h"
+#include "bench/paint_benchmarks.h"
 
 namespace bench {
 namespace {

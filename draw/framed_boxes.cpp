@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "toolkit/arith.h"
-#include "toolkit/gdi.h"
-#include "toolkit/winconst.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/gdi/api.h"
 
 namespace draw {
 

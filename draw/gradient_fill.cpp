@@ -6,8 +6,8 @@
 #include <tuple>
 #include <utility>
 
-#include "toolkit/arith.h"
-#include "toolkit/gdi.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/gdi/api.h"
 
 namespace draw {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "draw/segment.h"
-#include "toolkit/types.h"
+#include "toolkit/base/types.h"
 
 namespace draw {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "toolkit/types.h"
+#include "toolkit/base/types.h"
 
 namespace draw {
 

@@ -5,7 +5,7 @@
 #   make run-win32  builds it and opens it under Wine;
 #   check-win32     run by `make test`: the kit's and the editor's unit
 #                   tests and the rasteriser against real GDI
-#                   (tests/win32/gdi_differential), built as Win32 programs
+#                   (tests/toolkit/gdi/differential), built as Win32 programs
 #                   and run under Wine through CMake's cross-compiling
 #                   emulator;
 #   check-wine      run by `make test` after it: ramplet.exe itself under

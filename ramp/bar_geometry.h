@@ -2,8 +2,8 @@
 // handler and every paint measures afresh; nothing is cached.
 #pragma once
 
-#include "toolkit/arith.h"
-#include "toolkit/types.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/base/types.h"
 
 struct BarGeometry {
     double nBarLeft;    // left end of the bar: start column of the first stop

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "ramp/ramplet.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
 
 namespace {
 

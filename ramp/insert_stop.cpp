@@ -5,9 +5,9 @@
 
 #include "ramp/bar_geometry.h"
 #include "ramp/ramplet.h"
-#include "toolkit/arith.h"
-#include "toolkit/gdi.h"
-#include "toolkit/services.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/framework/services.h"
+#include "toolkit/gdi/api.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // is rebuilt from the stops.
 #include "ramp/bar_geometry.h"
 #include "ramp/ramplet.h"
-#include "toolkit/services.h"
+#include "toolkit/framework/services.h"
 
 draw::SegmentArray TRamplet::BuildGradientArray() {
     draw::SegmentArray segments;

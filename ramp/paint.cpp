@@ -5,9 +5,9 @@
 #include "draw/gradient_fill.h"
 #include "ramp/bar_geometry.h"
 #include "ramp/ramplet.h"
-#include "toolkit/gdi.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
+#include "toolkit/gdi/api.h"
 
 namespace {
 constexpr kit::Colour kBlack = 0;

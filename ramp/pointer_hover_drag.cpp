@@ -5,9 +5,9 @@
 
 #include "ramp/bar_geometry.h"
 #include "ramp/ramplet.h"
-#include "toolkit/arith.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
 
 namespace {
 bool Within(double value, double centre, double reach) { return centre - reach <= value && value <= centre + reach; }

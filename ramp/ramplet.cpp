@@ -1,8 +1,8 @@
 #include "ramp/ramplet.h"
 
-#include "toolkit/arith.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
 
 bool TRamplet::lRegistered = false;
 

@@ -12,7 +12,7 @@
 #include "draw/segment.h"
 #include "ramp/ramplet_stop.h"
 #include "ramp/tink.h"
-#include "toolkit/control.h"
+#include "toolkit/framework/control.h"
 
 // Arguments of New; each left out takes its default.
 struct RampletOptions {

@@ -3,7 +3,7 @@
 // layout and pointer state besides; this is only what a host reads or sets.
 #pragma once
 
-#include "toolkit/types.h"
+#include "toolkit/base/types.h"
 
 struct RampletStop {
     double share;       // fraction of the bar: 1 is the whole bar

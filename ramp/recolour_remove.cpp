@@ -2,7 +2,7 @@
 // the colour dialog, a right press removes it and merges its two stops.
 #include "ramp/bar_geometry.h"
 #include "ramp/ramplet.h"
-#include "toolkit/services.h"
+#include "toolkit/framework/services.h"
 
 kit::Result TRamplet::LDblClick(int, int nCol, std::int64_t) {
     if (!oInkOver) return kit::NONE;

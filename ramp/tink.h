@@ -3,7 +3,7 @@
 // lays it out, paints it and edits it directly.
 #pragma once
 
-#include "toolkit/types.h"
+#include "toolkit/base/types.h"
 
 class Tink {
 public:

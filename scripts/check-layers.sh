@@ -1,57 +1,41 @@
 #!/bin/bash
-# Rejects an #include inside toolkit/ that reaches up the kit's layers, a
-# Qt or Windows header in product code outside its backend folder, product
-# code that includes from tests/, and a build target outside tests/ that
-# compiles a file from there.
+# Rejects an #include inside toolkit/ that reaches up the kit's layers, an
+# include not written from the project root, a Qt or Windows header in
+# product code outside its backend folder, product code that includes from
+# tests/, and a build target outside tests/ that compiles a file from there.
 #
-#   scripts/check-layers.sh [ROOT]     (ROOT defaults to the project root)
+#   scripts/check-layers.sh GRAPH [ROOT]     (ROOT defaults to the project root)
 #
-# The layers, lowest first, and what each may include besides itself:
-#   vocabulary  toolkit/types.h, arith.h, winconst.h
-#   raster      toolkit/raster/       vocabulary
-#   gdi         toolkit/gdi.h, gdi/   vocabulary raster
-#   platform    toolkit/platform/     vocabulary raster
-#   backend     toolkit/platform/X/   vocabulary raster platform
-#   runtime     toolkit/runtime/      vocabulary raster platform
-#   window      toolkit/window/       vocabulary raster gdi platform runtime
-#   kit         the other headers and sources at the top of toolkit/:
-#               every layer above except the backends
-#   program     toolkit/program/      everything: it starts a backend
+# GRAPH is the layer graph as the build defines it (toolkit/CMakeLists.txt
+# writes it to kit-layers.txt in the build folder): one line per folder of
+# the kit, "folder: the folders of the layers right below it".  A file may
+# include from its own folder and from every layer below it, however far.
 set -u
-root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+graph=${1:?usage: check-layers.sh GRAPH [ROOT]}
+root=${2:-$(cd "$(dirname "$0")/.." && pwd)}
+[ -r "$graph" ] || { echo "check-layers: cannot read the layer graph $graph" >&2; exit 2; }
 cd "$root" || exit 2
 
-# The layer a file inside toolkit/ belongs to, from its path.
-layer_of() {
-    case $1 in
-        toolkit/types.h | toolkit/arith.h | toolkit/winconst.h) echo vocabulary ;;
-        toolkit/raster/*) echo raster ;;
-        toolkit/gdi.h | toolkit/gdi/*) echo gdi ;;
-        toolkit/platform/*/*) echo "backend:${1#toolkit/platform/}" | sed 's|/.*||' ;;
-        toolkit/platform/*) echo platform ;;
-        toolkit/runtime/*) echo runtime ;;
-        toolkit/window/*) echo window ;;
-        toolkit/program/*) echo program ;;
-        toolkit/*/*) echo unknown ;;
-        toolkit/*) echo kit ;;
-    esac
-}
+declare -A below reach
+while IFS= read -r entry; do
+    case $entry in '#'* | '') continue ;; esac
+    below[${entry%%:*}]=${entry#*:}
+done <"$graph"
 
-allowed() {  # allowed FROM TO
-    local from=$1 to=$2
-    [ "$from" = "$to" ] && return 0
-    case $from:$to in
-        raster:vocabulary) return 0 ;;
-        gdi:vocabulary | gdi:raster) return 0 ;;
-        platform:vocabulary | platform:raster) return 0 ;;
-        backend*:vocabulary | backend*:raster | backend*:platform) return 0 ;;
-        runtime:vocabulary | runtime:raster | runtime:platform) return 0 ;;
-        window:vocabulary | window:raster | window:gdi | window:platform | window:runtime) return 0 ;;
-        kit:vocabulary | kit:raster | kit:gdi | kit:platform | kit:runtime | kit:window) return 0 ;;
-        program:*) return 0 ;;
-    esac
-    return 1
+# " folder f1 f2 ... ": the folder and every folder below it.
+reachable() {
+    local seen=" $1 " todo=$1 folder next
+    while [ -n "$todo" ]; do
+        read -r folder todo <<<"$todo"
+        for next in ${below[$folder]}; do
+            case $seen in *" $next "*) ;; *) seen="$seen$next " todo="$todo $next" ;; esac
+        done
+    done
+    echo "$seen"
 }
+for folder in "${!below[@]}"; do
+    reach[$folder]=$(reachable "$folder")
+done
 
 failures=0
 fail() {
@@ -59,25 +43,40 @@ fail() {
     failures=$((failures + 1))
 }
 
+# The quoted includes of a file, as "line:path".
+includes_of() {
+    grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$1" | sed 's|^\([0-9]*\):[^"]*"\([^"]*\)".*|\1:\2|'
+}
+
 while IFS= read -r file; do
-    from=$(layer_of "$file")
-    [ "$from" = unknown ] && fail "$file: in no layer of the kit (add its folder to scripts/check-layers.sh)"
-    while IFS= read -r hit; do
-        line=${hit%%:*}
-        included=$(echo "${hit#*:}" | sed 's|^[^"]*"\([^"]*\)".*|\1|')
-        case $included in
-            toolkit/*) ;;
-            moc_*) continue ;;  # Qt's generated code
-            *) fail "$file:$line: include not written from the project root: $included"; continue ;;
-        esac
-        to=$(layer_of "$included")
+    from=$(dirname "$file")
+    if [ -z "${below[$from]+set}" ]; then
+        fail "$file: in no layer of the kit (give its folder a layer in toolkit/CMakeLists.txt)"
+        continue
+    fi
+    while IFS=: read -r line included; do
+        case $included in moc_*) continue ;; esac  # Qt's generated code
+        to=$(dirname "$included")
         if [ ! -e "$included" ]; then
-            fail "$file:$line: includes $included, which does not exist"
-        elif ! allowed "$from" "$to"; then
-            fail "$file:$line: upward include: the $from layer includes $included ($to)"
+            fail "$file:$line: includes $included, which is no file written from the project root"
+        elif [ -z "${below[$to]+set}" ]; then
+            fail "$file:$line: includes $included, which is in no layer of the kit"
+        else
+            case ${reach[$from]} in
+                *" $to "*) ;;
+                *) fail "$file:$line: upward include: the ${from#toolkit/} layer includes $included (${to#toolkit/})" ;;
+            esac
         fi
-    done < <(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file")
+    done < <(includes_of "$file")
 done < <(find toolkit -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+
+# Outside the kit too, every include is written from the project root.
+while IFS= read -r file; do
+    while IFS=: read -r line included; do
+        case $included in moc_*) continue ;; esac
+        [ -e "$included" ] || fail "$file:$line: include not written from the project root: $included"
+    done < <(includes_of "$file")
+done < <(find app ramp draw bench tests -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
 
 # Product code: Qt only in the Qt backend, windows.h only in the Win32 one.
 # The one exception: the editor as a Qt widget and as a Win32 control, whose
@@ -109,4 +108,4 @@ if [ "$failures" -gt 0 ]; then
     echo "check-layers: $failures problem(s)" >&2
     exit 1
 fi
-echo "check-layers: every include in toolkit/ stays within its layer or goes down"
+echo "check-layers: every include is written from the project root, and every one in toolkit/ stays within its layer or goes down"

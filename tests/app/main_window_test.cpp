@@ -4,8 +4,8 @@
 
 #include "app/main_window.h"
 #include "ramp/ramplet.h"
-#include "support/kit_fixture.h"
-#include "toolkit/winconst.h"
+#include "tests/support/kit_fixture.h"
+#include "toolkit/base/winconst.h"
 
 using namespace kit;
 

@@ -6,11 +6,11 @@
 #include <ostream>
 
 #include "draw/framed_boxes.h"
-#include "tests/toolkit/gdi_canvas.h"
-#include "toolkit/arith.h"
-#include "toolkit/gdi.h"
-#include "toolkit/gdi/window_layer.h"
-#include "toolkit/winconst.h"
+#include "tests/support/gdi_canvas.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/gdi/api.h"
+#include "toolkit/gdi/object_kind.h"
 
 namespace draw {
 namespace {

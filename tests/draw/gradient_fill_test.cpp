@@ -8,9 +8,9 @@
 #include <string>
 
 #include "draw/gradient_fill.h"
-#include "tests/toolkit/gdi_canvas.h"
-#include "toolkit/gdi.h"
-#include "toolkit/gdi/window_layer.h"
+#include "tests/support/gdi_canvas.h"
+#include "toolkit/gdi/api.h"
+#include "toolkit/gdi/object_kind.h"
 
 namespace draw {
 namespace {

@@ -4,9 +4,10 @@
 #include <climits>
 
 #include "draw/gradient_fill.h"
-#include "tests/toolkit/gdi_canvas.h"
-#include "toolkit/gdi.h"
-#include "toolkit/gdi/window_layer.h"
+#include "tests/support/gdi_canvas.h"
+#include "toolkit/gdi/api.h"
+#include "toolkit/gdi/object_kind.h"
+#include "toolkit/gdi/surface_dc.h"
 
 namespace draw {
 namespace {

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "colour_dialog.h"
-#include "expected_editor.h"
-#include "marker_columns.h"
-#include "ramplet_app.h"
-#include "screen.h"
+#include "tests/e2e/harness/colour_dialog.h"
+#include "tests/e2e/harness/expected_editor.h"
+#include "tests/e2e/harness/marker_columns.h"
+#include "tests/e2e/harness/ramplet_app.h"
+#include "tests/e2e/harness/screen.h"
+#include "tests/e2e/harness/two_inner_markers.h"
 
 namespace e2e {
 namespace {
@@ -43,10 +44,7 @@ TEST(AfterDialog, ARightPressAfterCancellingRemovesTheMarkerUnderThePointer) {
 
 TEST(AfterDialog, ARightPressAfterAcceptingRemovesTheMarkerUnderThePointer) {
     RampletApp app;
-    app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
-    app.ClickAt(300, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124And300()), "two inner markers"));
+    ASSERT_TRUE(MakeTwoInnerMarkers(app));
 
     // The marker on 123, taken at 120 so as to make no double click with
     // the press at 124.  While the dialog is open the pointer goes over it

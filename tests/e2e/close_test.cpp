@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "expected_editor.h"
-#include "ramplet_app.h"
-#include "screen.h"
-#include "window_frame.h"
+#include "tests/e2e/harness/expected_editor.h"
+#include "tests/e2e/harness/ramplet_app.h"
+#include "tests/e2e/harness/screen.h"
+#include "tests/e2e/harness/window_frame.h"
 
 namespace e2e {
 namespace {

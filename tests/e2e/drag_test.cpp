@@ -2,19 +2,17 @@
 // of the bar and the bands follow it; leaving the editor ends the drag.
 #include <gtest/gtest.h>
 
-#include "expected_editor.h"
-#include "ramplet_app.h"
+#include "tests/e2e/harness/expected_editor.h"
+#include "tests/e2e/harness/ramplet_app.h"
+#include "tests/e2e/harness/two_inner_markers.h"
 
 namespace e2e {
 namespace {
 
 TEST(Drag, InnerMarkerFollowsThePointerInHundredths) {
     RampletApp app;
-    app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
-    app.ClickAt(300, kMarkerRow);
+    ASSERT_TRUE(MakeTwoInnerMarkers(app));
     const Stops start = SplitAt124And300();
-    ASSERT_TRUE(app.EditorShows(PictureOf(start), "two inner markers"));
     const kit::Colour c300 = start[1].end;
 
     // Hold the second inner marker, drawn on column 298, and move it about:

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "expected_editor.h"
-#include "ramplet_app.h"
+#include "tests/e2e/harness/expected_editor.h"
+#include "tests/e2e/harness/ramplet_app.h"
 
 namespace e2e {
 namespace {

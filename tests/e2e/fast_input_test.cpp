@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "expected_editor.h"
-#include "marker_columns.h"
-#include "ramplet_app.h"
-#include "screen.h"
+#include "tests/e2e/harness/expected_editor.h"
+#include "tests/e2e/harness/marker_columns.h"
+#include "tests/e2e/harness/ramplet_app.h"
+#include "tests/e2e/harness/screen.h"
 
 namespace e2e {
 namespace {

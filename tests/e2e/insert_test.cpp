@@ -2,10 +2,10 @@
 // the stop under it there, the new boundary taking the colour the bar shows.
 #include <gtest/gtest.h>
 
-#include "colour_dialog.h"
-#include "expected_editor.h"
-#include "ramplet_app.h"
-#include "screen.h"
+#include "tests/e2e/harness/colour_dialog.h"
+#include "tests/e2e/harness/expected_editor.h"
+#include "tests/e2e/harness/ramplet_app.h"
+#include "tests/e2e/harness/screen.h"
 
 namespace e2e {
 namespace {

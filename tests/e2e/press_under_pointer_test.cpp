@@ -3,8 +3,8 @@
 // hiding a second stop of no width under it.
 #include <gtest/gtest.h>
 
-#include "expected_editor.h"
-#include "ramplet_app.h"
+#include "tests/e2e/harness/expected_editor.h"
+#include "tests/e2e/harness/ramplet_app.h"
 
 namespace e2e {
 namespace {

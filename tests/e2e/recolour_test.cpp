@@ -4,9 +4,9 @@
 // nothing.
 #include <gtest/gtest.h>
 
-#include "colour_dialog.h"
-#include "expected_editor.h"
-#include "ramplet_app.h"
+#include "tests/e2e/harness/colour_dialog.h"
+#include "tests/e2e/harness/expected_editor.h"
+#include "tests/e2e/harness/ramplet_app.h"
 
 namespace e2e {
 namespace {

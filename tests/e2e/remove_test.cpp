@@ -2,18 +2,16 @@
 // separates; the end markers cannot be removed.
 #include <gtest/gtest.h>
 
-#include "expected_editor.h"
-#include "ramplet_app.h"
+#include "tests/e2e/harness/expected_editor.h"
+#include "tests/e2e/harness/ramplet_app.h"
+#include "tests/e2e/harness/two_inner_markers.h"
 
 namespace e2e {
 namespace {
 
 TEST(Remove, RightPressOnInnerMarkersMergesTheirStops) {
     RampletApp app;
-    app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
-    app.ClickAt(300, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124And300()), "two inner markers"));
+    ASSERT_TRUE(MakeTwoInnerMarkers(app));
 
     // The marker on 298: its two stops become one ramp from grey 76 to white.
     app.ClickAt(298, kMarkerRow, 3);

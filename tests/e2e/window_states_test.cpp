@@ -3,9 +3,9 @@
 // area shows the background.
 #include <gtest/gtest.h>
 
-#include "expected_editor.h"
-#include "ramplet_app.h"
-#include "window_frame.h"
+#include "tests/e2e/harness/expected_editor.h"
+#include "tests/e2e/harness/ramplet_app.h"
+#include "tests/e2e/harness/window_frame.h"
 
 namespace e2e {
 namespace {

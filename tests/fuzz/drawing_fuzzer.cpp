@@ -19,15 +19,15 @@
 
 #include "draw/framed_boxes.h"
 #include "draw/gradient_fill.h"
-#include "fuzz_bytes.h"
-#include "fuzz_check.h"
-#include "support/reference_raster.h"
-#include "toolkit/arith.h"
-#include "toolkit/gdi.h"
-#include "toolkit/gdi/window_layer.h"
+#include "tests/fuzz/fuzz_bytes.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/support/reference_raster.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/gdi/api.h"
+#include "toolkit/gdi/surface_dc.h"
 #include "toolkit/raster/region.h"
 #include "toolkit/raster/surface.h"
-#include "toolkit/winconst.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void TearDown(Canvas& c) {
     kit::DeleteObject(c.brush);
 }
 
-void CheckAfter(const Canvas& c, const fuzz::GdiCount& baseline, const char* op) {
+void CheckAfter(const Canvas& c, const GdiCounts& baseline, const char* op) {
     fuzz::CheckNoGdiLeft(baseline, op);
     for (Handle dc : {c.bitmapDC, c.windowDC}) {
         const Handle pen = kit::SelectObject(dc, kit::GetStockObject(kWhitePen));
@@ -306,10 +306,10 @@ void CheckAgainstReference(const Canvas& c, const kit::reference::Canvas& ref, c
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes in(data, size);
-    const fuzz::GdiCount before;
+    const GdiCounts before = GdiCounts::Now();
     Canvas canvas;
     Build(canvas, in);
-    const fuzz::GdiCount baseline;
+    const GdiCounts baseline = GdiCounts::Now();
     kit::reference::Canvas reference{canvas.sentinel, canvas.origin, canvas.clip};
 
     static const char* const kNames[] = {"GradientFill", "Gradient", "WndBox2007", "RoundBox",    "LineTo",

@@ -18,17 +18,17 @@
 #include <string>
 #include <vector>
 
-#include "editor_invariants.h"
-#include "fuzz_bytes.h"
-#include "fuzz_check.h"
-#include "ramp/expected_picture.h"
 #include "ramp/ramplet.h"
-#include "support/test_platform.h"
-#include "toolkit/arith.h"
+#include "tests/fuzz/fuzz_bytes.h"
+#include "tests/fuzz/fuzz_check.h"
+#include "tests/support/editor_invariants.h"
+#include "tests/support/expected_picture.h"
+#include "tests/support/test_platform.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
+#include "toolkit/framework/window.h"
 #include "toolkit/runtime/error_handler.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
-#include "toolkit/window.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ struct After {
 };
 
 void CheckEditor(const TRamplet& r, const After& after) {
-    const std::string broken = fuzz::BrokenInvariant(r);
+    const std::string broken = BrokenInvariant(r);
     if (!broken.empty()) Fail(broken + " after " + after.Text());
 }
 
@@ -102,7 +102,7 @@ struct Session {
     TestPlatform platform;
     std::unique_ptr<kit::TWindow> main;
     std::unique_ptr<TRamplet> ramp;
-    fuzz::GdiCount idle;
+    GdiCounts idle;
     int width = 0, height = 0;   // the editor's client size
     kit::Point last;             // the last pointer position, editor client pixels
     std::uint64_t timeMs = 100000;
@@ -241,7 +241,7 @@ void Dispatch(Session& s, const kit::Msg& msg) {
     }
     // Inside the colour dialog's loop the outer handler still holds what
     // it created; its own check comes when it returns.
-    if (outermost && !(fuzz::GdiCount{} == s.idle)) fuzz::CheckNoGdiLeft(s.idle, what.Text().c_str());
+    if (outermost && !(GdiCounts::Now() == s.idle)) fuzz::CheckNoGdiLeft(s.idle, what.Text().c_str());
     if (!toEditor) return;
     if (outermost) CheckMainUntouched(s, what);
     if (msg.message == kit::WM_PAINT || msg.message == kit::WM_ERASEBKGND) {
@@ -316,7 +316,7 @@ void Start(Session& s, Bytes& in) {
         if (s.dialogMode) Pump(s);
         --s.depth;
     };
-    s.idle = fuzz::GdiCount{};  // the main window's brush
+    s.idle = GdiCounts::Now();  // the main window's brush
     Pump(s);
     CheckEditor(*s.ramp, After{0, true});
 }
@@ -477,7 +477,7 @@ void Step(Session& s, Bytes& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Bytes in(data, size);
-    const fuzz::GdiCount before;
+    const GdiCounts before = GdiCounts::Now();
     {
         Session s;
         gSession = &s;

@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "toolkit/gdi.h"
-#include "toolkit/gdi/window_layer.h"
+#include "tests/support/gdi_counts.h"
 
 namespace fuzz {
 
@@ -21,22 +20,8 @@ inline void Check(bool holds, const std::string& what) {
     if (!holds) Fail(what);
 }
 
-// Live GDI objects of every kind.
-struct GdiCount {
-    int pens = kit::LiveObjects(kit::GdiKind::Pen);
-    int brushes = kit::LiveObjects(kit::GdiKind::Brush);
-    int bitmaps = kit::LiveObjects(kit::GdiKind::Bitmap);
-    int dcs = kit::LiveObjects(kit::GdiKind::DC);
-
-    bool operator==(const GdiCount&) const = default;
-    std::string Text() const {
-        return "pens " + std::to_string(pens) + ", brushes " + std::to_string(brushes) + ", bitmaps " +
-               std::to_string(bitmaps) + ", DCs " + std::to_string(dcs);
-    }
-};
-
-inline void CheckNoGdiLeft(const GdiCount& expected, const char* after) {
-    const GdiCount now;
+inline void CheckNoGdiLeft(const GdiCounts& expected, const char* after) {
+    const GdiCounts now = GdiCounts::Now();
     if (!(now == expected)) Fail(std::string("GDI objects alive after ") + after + ": " + now.Text() +
                                  " instead of " + expected.Text());
 }

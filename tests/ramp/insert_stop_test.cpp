@@ -2,8 +2,8 @@
 // the new boundary takes the colour the bar shows at that column.
 #include <gtest/gtest.h>
 
-#include "ramp_fixture.h"
-#include "toolkit/services.h"
+#include "tests/ramp/ramp_fixture.h"
+#include "toolkit/framework/services.h"
 
 using namespace kit;
 

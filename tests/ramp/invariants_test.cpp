@@ -6,9 +6,9 @@
 #include <random>
 #include <sstream>
 
-#include "ramp_fixture.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
+#include "tests/ramp/ramp_fixture.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
 
 using namespace kit;
 

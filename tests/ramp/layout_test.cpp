@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ramp/ramplet.h"
-#include "support/kit_fixture.h"
+#include "tests/support/kit_fixture.h"
 
 using namespace kit;
 

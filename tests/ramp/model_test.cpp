@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "ramp/ramplet.h"
-#include "support/kit_fixture.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
+#include "tests/support/kit_fixture.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
 
 using namespace kit;
 

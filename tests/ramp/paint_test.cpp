@@ -1,11 +1,11 @@
 // The editor's picture, pixel by pixel, against the drawing rules.
 #include <gtest/gtest.h>
 
-#include "expected_picture.h"
 #include "ramp/ramplet.h"
-#include "support/kit_fixture.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
+#include "tests/support/expected_picture.h"
+#include "tests/support/kit_fixture.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
 
 using namespace kit;
 

@@ -3,9 +3,9 @@
 // release or when the pointer leaves.
 #include <gtest/gtest.h>
 
-#include "ramp_fixture.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
+#include "tests/ramp/ramp_fixture.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
 
 using namespace kit;
 

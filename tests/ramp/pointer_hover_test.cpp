@@ -2,8 +2,8 @@
 // markers, and a hover that repaints nothing but asks for the leave.
 #include <gtest/gtest.h>
 
-#include "ramp_fixture.h"
-#include "toolkit/services.h"
+#include "tests/ramp/ramp_fixture.h"
+#include "toolkit/framework/services.h"
 
 using namespace kit;
 

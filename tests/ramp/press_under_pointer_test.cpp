@@ -2,8 +2,8 @@
 // when an edit has put that marker under a pointer that has not moved since.
 #include <gtest/gtest.h>
 
-#include "ramp_fixture.h"
-#include "toolkit/services.h"
+#include "tests/ramp/ramp_fixture.h"
+#include "toolkit/framework/services.h"
 
 using namespace kit;
 

@@ -1,9 +1,11 @@
-#include "ramp_fixture.h"
+#include "tests/ramp/ramp_fixture.h"
 
 #include <cmath>
 #include <sstream>
+#include <string>
 
-#include "toolkit/winconst.h"
+#include "tests/support/editor_invariants.h"
+#include "toolkit/base/winconst.h"
 
 using namespace kit;
 
@@ -126,25 +128,7 @@ Colour RampFixture::Shown(int col, int row) const {
 }
 
 ::testing::AssertionResult RampFixture::Invariants() const {
-    const auto& inks = ramp->aInks;
-    if (inks.empty()) return ::testing::AssertionFailure() << "no stop left";
-    double sum = 0;
-    for (std::size_t k = 0; k < inks.size(); ++k) {
-        const Tink& ink = *inks[k];
-        sum += ink.nPorcentClr;
-        if (!(ink.nPorcentClr >= 0)) return ::testing::AssertionFailure() << "stop " << k + 1 << " has fraction " << ink.nPorcentClr;
-        if (k + 1 < inks.size() && ink.nColorEnd != inks[k + 1]->nColorStart)
-            return ::testing::AssertionFailure() << "boundary " << k + 1 << " has two colours";
-    }
-    if (std::abs(sum - 1) > 1e-9) return ::testing::AssertionFailure() << "fractions add up to " << sum;
-    if (ramp->oInkOver && Hovered() == 0) return ::testing::AssertionFailure() << "the hovered stop is not in the list";
-    if (ramp->lCaptured && !ramp->oInkOver) return ::testing::AssertionFailure() << "a hold without a held stop";
-    const draw::SegmentArray& segments = ramp->aGradOut;
-    if (segments.size() != inks.size()) return ::testing::AssertionFailure() << "segment array not rebuilt";
-    for (std::size_t k = 0; k < inks.size(); ++k) {
-        const draw::Segment expected{inks[k]->nPorcentClr, inks[k]->nColorStart, inks[k]->nColorEnd};
-        if (!(segments[k] == expected)) return ::testing::AssertionFailure() << "segment " << k + 1 << " is stale";
-    }
+    if (const std::string broken = BrokenStopInvariant(*ramp); !broken.empty()) return ::testing::AssertionFailure() << broken;
     if (!(GdiCounts::Now() == idleGdi)) {
         std::ostringstream os;
         PrintTo(GdiCounts::Now(), &os);

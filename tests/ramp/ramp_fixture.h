@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ramp/ramplet.h"
-#include "support/kit_fixture.h"
-#include "toolkit/window.h"
+#include "tests/support/kit_fixture.h"
+#include "toolkit/framework/window.h"
 
 class RampFixture : public KitFixture {
 protected:
@@ -49,7 +49,8 @@ protected:
     // Stops equal to `expected`, fractions within 1e-12.
     ::testing::AssertionResult StopsAre(const std::vector<Stop>& expected) const;
 
-    // The model's invariants and the release of every drawing object.
+    // The stops' invariants (BrokenStopInvariant) and the release of every
+    // drawing object.
     ::testing::AssertionResult Invariants() const;
 
     std::unique_ptr<kit::TWindow> main;

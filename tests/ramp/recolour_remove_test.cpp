@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "ramp_fixture.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
+#include "tests/ramp/ramp_fixture.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
 
 using namespace kit;
 

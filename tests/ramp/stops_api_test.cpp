@@ -8,8 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "ramp_fixture.h"
-#include "toolkit/winconst.h"
+#include "tests/ramp/ramp_fixture.h"
+#include "toolkit/base/winconst.h"
 
 using namespace kit;
 

@@ -9,10 +9,10 @@
 #include <climits>
 #include <cstdint>
 
-#include "editor_rig.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
-#include "toolkit/window/window_system.h"
+#include "tests/reliability/editor_rig.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
+#include "toolkit/windowing/window_system.h"
 
 using namespace kit;
 

@@ -1,12 +1,12 @@
-#include "editor_rig.h"
+#include "tests/reliability/editor_rig.h"
 
 #include <stdexcept>
 
-#include "fuzz/editor_invariants.h"
-#include "toolkit/arith.h"
-#include "toolkit/gdi.h"
+#include "tests/support/editor_invariants.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/gdi/api.h"
 #include "toolkit/runtime/error_handler.h"
-#include "toolkit/winconst.h"
 
 using namespace kit;
 
@@ -97,7 +97,7 @@ void EditorRig::Pump() {
         ASSERT_NE(msg.message, WM_QUIT);
         TheWindowSystem().DispatchMessage(msg);
         if (!broken.empty() || !ramp) continue;
-        broken = fuzz::BrokenInvariant(*ramp);
+        broken = BrokenInvariant(*ramp);
         if (!broken.empty()) broken += " after message " + std::to_string(msg.message);
     }
 }

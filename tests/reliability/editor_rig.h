@@ -12,9 +12,9 @@
 #include <string>
 
 #include "ramp/ramplet.h"
-#include "support/kit_fixture.h"
-#include "support/test_platform.h"
-#include "toolkit/window.h"
+#include "tests/support/kit_fixture.h"
+#include "tests/support/test_platform.h"
+#include "toolkit/framework/window.h"
 
 // The stand-in platform, with one service that throws once when armed.
 class FaultyPlatform : public TestPlatform {

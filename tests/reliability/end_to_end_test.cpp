@@ -18,15 +18,15 @@
 #include <QWindow>
 
 #include "app/main_window.h"
-#include "fuzz/editor_invariants.h"
 #include "ramp/ramplet.h"
+#include "tests/support/editor_invariants.h"
+#include "toolkit/framework/services.h"
+#include "toolkit/framework/window.h"
 #include "toolkit/platform/qt/qt_platform.h"
 #include "toolkit/platform/qt/qt_top_level_window.h"
 #include "toolkit/runtime/call_stack.h"
 #include "toolkit/runtime/error_handler.h"
-#include "toolkit/services.h"
-#include "toolkit/window.h"
-#include "toolkit/window/window_system.h"
+#include "toolkit/windowing/window_system.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST(EndToEnd, AWholeSessionThroughMainOnTheRealBackend) {
     QWindow* window = nullptr;
     TRamplet* ramp = nullptr;
     const auto whole = [&](const char* when) {
-        EXPECT_EQ(fuzz::BrokenInvariant(*ramp), "") << when;
+        EXPECT_EQ(BrokenInvariant(*ramp), "") << when;
         return true;
     };
     QObject guard;

@@ -16,11 +16,11 @@
 #include <functional>
 #include <sstream>
 
-#include "editor_rig.h"
+#include "tests/reliability/editor_rig.h"
+#include "toolkit/base/winconst.h"
 #include "toolkit/runtime/call_stack.h"
 #include "toolkit/runtime/error_handler.h"
-#include "toolkit/winconst.h"
-#include "toolkit/window/window_system.h"
+#include "toolkit/windowing/window_system.h"
 
 using namespace kit;
 

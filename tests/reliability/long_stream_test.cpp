@@ -6,10 +6,10 @@
 
 #include <cstddef>
 
-#include "editor_rig.h"
+#include "tests/reliability/editor_rig.h"
+#include "toolkit/base/winconst.h"
 #include "toolkit/runtime/call_stack.h"
-#include "toolkit/winconst.h"
-#include "toolkit/window/window_system.h"
+#include "toolkit/windowing/window_system.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define RAMPLET_ASAN 1

@@ -1,9 +1,8 @@
-#include "support/kit_fixture.h"
+#include "tests/support/kit_fixture.h"
 
-#include <ostream>
 
+#include "toolkit/framework/window.h"
 #include "toolkit/runtime/error_handler.h"
-#include "toolkit/window.h"
 
 void KitFixture::SetUp() {
     kit::TheWindowSystem().Reset();
@@ -25,11 +24,3 @@ kit::Colour KitFixture::Screen(kit::Handle topLevel, int x, int y) const {
     return surface.At(x, y);
 }
 
-GdiCounts GdiCounts::Now() {
-    return {kit::LiveObjects(kit::GdiKind::Pen), kit::LiveObjects(kit::GdiKind::Brush),
-            kit::LiveObjects(kit::GdiKind::Bitmap), kit::LiveObjects(kit::GdiKind::DC)};
-}
-
-void PrintTo(const GdiCounts& c, std::ostream* os) {
-    *os << "{pens " << c.pens << ", brushes " << c.brushes << ", bitmaps " << c.bitmaps << ", dcs " << c.dcs << "}";
-}

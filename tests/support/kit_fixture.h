@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_platform.h"
-#include "toolkit/gdi.h"
-#include "toolkit/gdi/window_layer.h"
-#include "toolkit/window/window_system.h"
+#include "tests/support/gdi_counts.h"
+#include "tests/support/test_platform.h"
+#include "toolkit/gdi/api.h"
+#include "toolkit/gdi/surface_dc.h"
+#include "toolkit/windowing/window_system.h"
 
 class KitFixture : public ::testing::Test {
 protected:
@@ -21,11 +22,3 @@ protected:
 
     TestPlatform platform;
 };
-
-// Counts the live GDI objects of every kind, to prove nothing leaked.
-struct GdiCounts {
-    int pens, brushes, bitmaps, dcs;
-    static GdiCounts Now();
-    bool operator==(const GdiCounts&) const = default;
-};
-void PrintTo(const GdiCounts& c, std::ostream* os);

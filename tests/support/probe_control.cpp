@@ -1,8 +1,8 @@
-#include "support/probe_control.h"
+#include "tests/support/probe_control.h"
 
-#include "toolkit/gdi.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
+#include "toolkit/gdi/api.h"
 
 bool TProbe::lRegistered = false;
 

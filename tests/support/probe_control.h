@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/control.h"
+#include "toolkit/framework/control.h"
 
 class TProbe : public kit::TControl {
 public:

@@ -1,4 +1,4 @@
-#include "support/reference_raster.h"
+#include "tests/support/reference_raster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/arith.h"
+#include "toolkit/base/arith.h"
 
 namespace kit::reference {
 namespace {

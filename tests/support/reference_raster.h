@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "toolkit/base/types.h"
 #include "toolkit/raster/region.h"
 #include "toolkit/raster/surface.h"
-#include "toolkit/types.h"
 
 namespace kit::reference {
 

@@ -1,4 +1,4 @@
-#include "test_platform.h"
+#include "tests/support/test_platform.h"
 
 #include <stdexcept>
 

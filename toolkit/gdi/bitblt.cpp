@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "toolkit/arith.h"
-#include "toolkit/gdi.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/gdi/api.h"
 #include "toolkit/gdi/device_context.h"
 #include "toolkit/gdi/object_table.h"
-#include "toolkit/winconst.h"
 
 namespace kit {
 

@@ -4,10 +4,11 @@
 #include <memory>
 #include <utility>
 
-#include "toolkit/arith.h"
-#include "toolkit/gdi.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/gdi/api.h"
+#include "toolkit/gdi/object_kind.h"
 #include "toolkit/gdi/object_table.h"
-#include "toolkit/gdi/window_layer.h"
+#include "toolkit/gdi/surface_dc.h"
 
 namespace kit {
 namespace {

@@ -1,7 +1,7 @@
 // Memory DCs, deleting any DC, and what a DC tells about itself.
 #include <utility>
 
-#include "toolkit/gdi.h"
+#include "toolkit/gdi/api.h"
 #include "toolkit/gdi/device_context.h"
 #include "toolkit/gdi/object_table.h"
 

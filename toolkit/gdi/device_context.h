@@ -9,11 +9,11 @@
 
 #include <cstdint>
 
+#include "toolkit/base/types.h"
 #include "toolkit/gdi/fill_batch.h"
 #include "toolkit/raster/region.h"
 #include "toolkit/raster/surface.h"
 #include "toolkit/raster/target.h"
-#include "toolkit/types.h"
 
 namespace kit::gdi {
 

@@ -5,10 +5,11 @@
 #include <tuple>
 #include <utility>
 
-#include "toolkit/arith.h"
-#include "toolkit/gdi.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/gdi/api.h"
 #include "toolkit/gdi/fill_batch.h"
 #include "toolkit/gdi/fill_on_dc.h"
+#include "toolkit/gdi/object_kind.h"
 #include "toolkit/gdi/object_table.h"
 #include "toolkit/raster/target.h"
 

@@ -18,8 +18,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "toolkit/base/types.h"
 #include "toolkit/raster/target.h"
-#include "toolkit/types.h"
 
 namespace kit::gdi {
 

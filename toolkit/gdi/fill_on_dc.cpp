@@ -2,6 +2,7 @@
 
 #include "toolkit/gdi/device_context.h"
 #include "toolkit/gdi/fill_batch.h"
+#include "toolkit/gdi/object_kind.h"
 #include "toolkit/gdi/object_table.h"
 #include "toolkit/raster/target.h"
 

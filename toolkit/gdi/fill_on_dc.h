@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "toolkit/types.h"
+#include "toolkit/base/types.h"
 
 namespace kit::gdi {
 

@@ -1,3 +1,4 @@
+#include "toolkit/gdi/object_kind.h"
 #include "toolkit/gdi/object_table.h"
 
 #include <utility>

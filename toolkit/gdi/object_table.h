@@ -12,11 +12,11 @@
 #include <memory>
 #include <vector>
 
+#include "toolkit/base/types.h"
 #include "toolkit/gdi/bitmap.h"
 #include "toolkit/gdi/device_context.h"
-#include "toolkit/gdi/window_layer.h"
+#include "toolkit/gdi/object_kind.h"
 #include "toolkit/raster/surface.h"
-#include "toolkit/types.h"
 
 namespace kit::gdi {
 

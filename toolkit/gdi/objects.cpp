@@ -1,9 +1,9 @@
 // Pens, brushes and the stock objects; selecting objects into a DC.
-#include "toolkit/arith.h"
-#include "toolkit/gdi.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/gdi/api.h"
 #include "toolkit/gdi/device_context.h"
+#include "toolkit/gdi/object_kind.h"
 #include "toolkit/gdi/object_table.h"
-#include "toolkit/gdi/window_layer.h"
 
 namespace kit {
 namespace {

@@ -1,13 +1,14 @@
 // Lines and rounded rectangles, drawn with the DC's selected pen and brush.
 #include <optional>
 
-#include "toolkit/arith.h"
-#include "toolkit/gdi.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/gdi/api.h"
 #include "toolkit/gdi/device_context.h"
+#include "toolkit/gdi/object_kind.h"
 #include "toolkit/gdi/object_table.h"
 #include "toolkit/raster/line.h"
 #include "toolkit/raster/round_rect.h"
-#include "toolkit/winconst.h"
 
 namespace kit {
 

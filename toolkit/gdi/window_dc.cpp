@@ -3,8 +3,9 @@
 #include <utility>
 
 #include "toolkit/gdi/device_context.h"
+#include "toolkit/gdi/object_kind.h"
 #include "toolkit/gdi/object_table.h"
-#include "toolkit/gdi/window_layer.h"
+#include "toolkit/gdi/surface_dc.h"
 
 namespace kit {
 

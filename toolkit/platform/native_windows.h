@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/types.h"
+#include "toolkit/base/types.h"
 
 namespace kit {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/base/types.h"
 #include "toolkit/raster/surface.h"
-#include "toolkit/types.h"
 
 namespace kit {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "toolkit/base/types.h"
 #include "toolkit/raster/surface.h"
-#include "toolkit/types.h"
 
 namespace kit {
 

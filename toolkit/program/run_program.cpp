@@ -8,10 +8,10 @@
 #else
 #include "toolkit/platform/qt/qt_platform.h"
 #endif
-#include "toolkit/program.h"
+#include "toolkit/program/run_program.h"
 #include "toolkit/runtime/call_stack.h"
 #include "toolkit/runtime/error_handler.h"
-#include "toolkit/window/window_system.h"
+#include "toolkit/windowing/window_system.h"
 
 namespace kit {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "toolkit/arith.h"
+#include "toolkit/base/arith.h"
 #include "toolkit/raster/wide_pen.h"
 
 namespace kit::raster {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/types.h"
+#include "toolkit/base/types.h"
 
 namespace kit {
 

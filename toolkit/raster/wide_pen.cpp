@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/arith.h"
+#include "toolkit/base/arith.h"
 
 namespace kit::raster {
 namespace {

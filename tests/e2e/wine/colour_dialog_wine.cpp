@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "colour_dialog.h"
-#include "x_session.h"
+#include "tests/e2e/harness/colour_dialog.h"
+#include "tests/e2e/harness/x_session.h"
 
 namespace e2e {
 

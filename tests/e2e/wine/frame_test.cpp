@@ -4,7 +4,7 @@
 // decoration around the client area.
 #include <gtest/gtest.h>
 
-#include "ramplet_app.h"
+#include "tests/e2e/harness/ramplet_app.h"
 
 namespace e2e {
 namespace {

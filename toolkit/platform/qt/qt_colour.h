@@ -3,8 +3,8 @@
 
 #include <QColor>
 
+#include "toolkit/base/types.h"
 #include "toolkit/platform/presented_pixels.h"
-#include "toolkit/types.h"
 
 namespace kit {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "toolkit/types.h"
+#include "toolkit/base/types.h"
 
 class QWidget;
 

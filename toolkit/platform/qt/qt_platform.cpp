@@ -14,6 +14,7 @@
 #include <QStyleHints>
 #include <QUrl>
 
+#include "toolkit/platform/program_name.h"
 #include "toolkit/platform/qt/qt_colour.h"
 #include "toolkit/platform/qt/qt_colour_dialog.h"
 #include "toolkit/platform/qt/qt_display_probe.h"
@@ -21,7 +22,6 @@
 #include "toolkit/platform/qt/qt_hosted_window.h"
 #include "toolkit/platform/qt/qt_pointer.h"
 #include "toolkit/platform/qt/qt_top_level_window.h"
-#include "toolkit/platform/program_name.h"
 
 namespace kit {
 

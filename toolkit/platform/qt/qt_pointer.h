@@ -5,8 +5,8 @@
 
 #include <Qt>
 
+#include "toolkit/base/winconst.h"
 #include "toolkit/platform/platform.h"
-#include "toolkit/winconst.h"
 
 namespace kit {
 

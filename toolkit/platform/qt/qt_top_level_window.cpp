@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "toolkit/base/winconst.h"
 #include "toolkit/platform/qt/qt_colour.h"
 #include "toolkit/platform/qt/qt_platform.h"
-#include "toolkit/winconst.h"
 
 namespace kit {
 namespace {

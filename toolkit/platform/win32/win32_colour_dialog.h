@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "toolkit/types.h"
+#include "toolkit/base/types.h"
 #include "toolkit/platform/win32/win32_api.h"
 
 namespace kit {

@@ -1,9 +1,0 @@
-// Entry of the test build ramplet_fault: the program as it is, with the
-// fault injection armed once the kit serves the platform's input.
-#include "app/main_window.h"
-#include "tests/e2e/fault_injection.h"
-#include "toolkit/program.h"
-
-int main() {
-    return kit::RunProgram({.name = "Ramplet", .main = MAIN, .started = ArmFaultInjection});
-}

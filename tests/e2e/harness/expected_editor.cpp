@@ -1,0 +1,105 @@
+#include "tests/e2e/harness/expected_editor.h"
+
+#include <algorithm>
+
+#include "toolkit/base/arith.h"
+
+namespace e2e {
+namespace {
+
+// The bar of a 400-pixel editor: the fill's rectangle spans columns 11 to
+// 388; the layout spreads the fractions over 378 columns from column 10.
+constexpr int kFillNear = 11;
+constexpr int kFillFar = 388;
+constexpr double kBarLeft = 10;
+constexpr double kUsableWidth = 378;
+constexpr double kLastColumn = 388;
+
+int Channel(kit::Colour c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+
+// One band: step i gives columns near + i and near + i + 1 the colour of
+// acc / 256, acc starting at start * 256 and growing by a truncated
+// (end - start) * 256 / n per step, so each step's second column is
+// painted over by the next one.
+void PaintBand(std::vector<std::optional<kit::Colour>>& columns, double nearEdge, double farEdge, kit::Colour from,
+               kit::Colour to) {
+    const int left = kit::nInt(nearEdge);
+    const int right = kit::nInt(farEdge);
+    const int n = right - left;
+    if (n <= 0) return;
+    int acc[3], inc[3];
+    for (int k = 0; k < 3; ++k) {
+        acc[k] = Channel(from, 8 * k) * 256;
+        inc[k] = (Channel(to, 8 * k) - Channel(from, 8 * k)) * 256 / n;
+    }
+    for (int i = 0; i < n; ++i) {
+        const kit::Colour c = static_cast<kit::Colour>(acc[0] / 256) | static_cast<kit::Colour>(acc[1] / 256) << 8 |
+                              static_cast<kit::Colour>(acc[2] / 256) << 16;
+        for (int x : {left + i, left + i + 1})
+            if (x >= kFillNear && x <= kFillFar) columns[x - kFillNear] = c;
+        for (int k = 0; k < 3; ++k) acc[k] += inc[k];
+    }
+}
+
+std::vector<std::optional<kit::Colour>> BarColumns(const Stops& stops) {
+    std::vector<std::optional<kit::Colour>> columns(kFillFar - kFillNear + 1);
+    const double len = kFillFar - kFillNear + 1;
+    double nearEdge = kFillNear;
+    for (std::size_t k = 0; k < stops.size(); ++k) {
+        const bool last = k + 1 == stops.size();
+        const double end = last ? kFillFar : std::min<double>(kFillFar, nearEdge + len * stops[k].fraction - 1);
+        PaintBand(columns, nearEdge, end, stops[k].start, stops[k].end);
+        nearEdge = end + 1;
+        if (nearEdge > kFillFar) break;
+    }
+    return columns;
+}
+
+}  // namespace
+
+std::optional<kit::Colour> BarColourAt(const Stops& stops, int column) {
+    if (column < kFillNear || column > kFillFar) return std::nullopt;
+    return BarColumns(stops)[column - kFillNear];
+}
+
+std::vector<double> MarkerColumns(const Stops& stops) {
+    std::vector<double> columns{kBarLeft};
+    double c = kBarLeft;
+    for (std::size_t k = 0; k < stops.size(); ++k) {
+        c = c + kUsableWidth * stops[k].fraction;
+        columns.push_back(k + 1 == stops.size() ? kLastColumn : c);
+    }
+    return columns;
+}
+
+ExpectedEditor EditorShowing(const Stops& stops) {
+    ExpectedEditor e;
+    e.background = kBackground;
+    const auto columns = BarColumns(stops);
+    e.gradient = [columns](int x) {
+        const int i = x - kFillNear;
+        if (i < 0 || i >= static_cast<int>(columns.size()) || !columns[i]) return kBackground;
+        return *columns[i];
+    };
+    const std::vector<double> at = MarkerColumns(stops);
+    e.markers.push_back({at[0], stops.front().start});
+    for (std::size_t k = 0; k < stops.size(); ++k) e.markers.push_back({at[k + 1], stops[k].end});
+    return e;
+}
+
+Stops SplitAt124And300() {
+    const kit::Colour c300 = *BarColourAt(kSplitAt124, 300);
+    return {{0.3, kBlack, Grey(76)}, {FractionAt(300) - 0.3, Grey(76), c300}, {1 - FractionAt(300), c300, kWhite}};
+}
+
+kit::Surface PictureOf(const Stops& stops) { return BuildExpected(EditorShowing(stops)); }
+
+kit::Surface ClientShowing(int width, int height, const kit::Surface& editor) {
+    kit::Surface client(width, height, kBackground);
+    for (int y = 0; y < editor.Height() && kEditorTop + y < height; ++y)
+        for (int x = 0; x < editor.Width() && kEditorLeft + x < width; ++x)
+            client.At(kEditorLeft + x, kEditorTop + y) = editor.At(x, y);
+    return client;
+}
+
+}  // namespace e2e

@@ -1,0 +1,53 @@
+// A display of the tests' own: an Xvfb server on a free display number with
+// the openbox window manager on it.  Nothing of the machine's own display,
+// if it has one, is used or touched, nor the user's home: every program of
+// the session gets a home and XDG folders of the session's own, removed
+// with it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/child_process.h"
+
+namespace e2e {
+
+class XSession {
+public:
+    // Starts the server and the window manager and waits until both serve;
+    // throws std::runtime_error, with their logs, when either fails.
+    XSession();
+    ~XSession();  // the window manager first, then the server, each by its id
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    const std::string& Display() const { return display_; }
+    // What every program started on this display gets in its environment.
+    std::vector<std::string> Environment() const;
+    // A fresh folder inside the session's own, removed with it.
+    std::string NewFolder(const std::string& stem);
+
+    // While the window manager is held still (SIGSTOP), a window mapped
+    // meanwhile is framed only once it goes on.
+    pid_t WindowManagerPid() const { return windowManager_.Pid(); }
+
+    static constexpr int kScreenWidth = 1024;
+    static constexpr int kScreenHeight = 768;
+
+private:
+    bool WindowManagerFrames();
+    std::string ReadLog(const std::string& name) const;
+
+    std::string root_;  // the session's temporary folder: logs, runs, the runtime folder
+    std::string home_;  // in the build tree: HOME and the XDG folders
+    std::string display_;
+    ChildProcess server_;
+    ChildProcess windowManager_;
+    int folders_ = 0;
+};
+
+// One session for the whole test process, started when a test first needs
+// it and stopped when the test program ends, passing or failing.
+XSession& Session();
+
+}  // namespace e2e
