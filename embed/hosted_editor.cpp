@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "ramp/ramplet.h"
-#include "toolkit/host_platform.h"
-#include "toolkit/host_window.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/host_window.h"
+#include "toolkit/program/host_platform.h"
 #include "toolkit/runtime/error_handler.h"
-#include "toolkit/window/window_system.h"
-#include "toolkit/winconst.h"
+#include "toolkit/windowing/window_system.h"
 
 namespace embed {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ramp/ramplet_stop.h"
-#include "toolkit/types.h"
+#include "toolkit/base/types.h"
 
 class TRamplet;
 namespace kit {

@@ -7,11 +7,11 @@
 
 #include <sstream>
 
-#include "colour_dialog.h"
-#include "expected_editor.h"
-#include "ramplet_app.h"
-#include "screen.h"
-#include "x_session.h"
+#include "tests/e2e/harness/colour_dialog.h"
+#include "tests/e2e/harness/expected_editor.h"
+#include "tests/e2e/harness/ramplet_app.h"
+#include "tests/e2e/harness/screen.h"
+#include "tests/e2e/harness/x_session.h"
 
 namespace e2e {
 namespace {

@@ -1,5 +1,5 @@
 // The second place that picks the platform backend: for a host program.
-#include "toolkit/host_platform.h"
+#include "toolkit/program/host_platform.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #else
 #include "toolkit/platform/qt/qt_platform.h"
 #endif
-#include "toolkit/window/window_system.h"
+#include "toolkit/windowing/window_system.h"
 
 namespace kit {
 

@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "ramp/ramplet.h"
-#include "toolkit/window.h"
-#include "toolkit/winconst.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/window.h"
 
 namespace widget_test {
 

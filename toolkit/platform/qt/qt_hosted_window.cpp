@@ -8,8 +8,8 @@
 #include <QRegion>
 #include <QResizeEvent>
 
+#include "toolkit/base/winconst.h"
 #include "toolkit/platform/qt/qt_platform.h"
-#include "toolkit/winconst.h"
 
 namespace kit {
 

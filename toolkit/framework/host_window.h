@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/window.h"
+#include "toolkit/framework/window.h"
 
 namespace kit {
 

@@ -1,9 +1,9 @@
-#include "toolkit/host_window.h"
+#include "toolkit/framework/host_window.h"
 
-#include "toolkit/arith.h"
+#include "toolkit/base/arith.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
 #include "toolkit/runtime/error_handler.h"
-#include "toolkit/services.h"
-#include "toolkit/winconst.h"
 
 namespace kit {
 
