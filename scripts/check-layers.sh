@@ -79,19 +79,26 @@ while IFS= read -r file; do
 done < <(find app ramp draw bench tests -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
 
 # Product code: Qt only in the Qt backend, windows.h only in the Win32 one.
+# The one exception: the editor as a Qt widget and as a Win32 control, whose
+# public headers, adapters and examples speak their host's own API.
+product="app ramp draw toolkit embed include examples"
 while IFS= read -r hit; do
-    case $hit in toolkit/platform/qt/*) continue ;; esac
+    case $hit in
+        toolkit/platform/qt/* | embed/qt/* | include/ramplet/ramplet_widget.h:* | examples/qt/*) continue ;;
+    esac
     fail "$hit: a Qt header outside toolkit/platform/qt"
-done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' app ramp draw toolkit 2>/dev/null)
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' $product 2>/dev/null)
 while IFS= read -r hit; do
-    case $hit in toolkit/platform/win32/*) continue ;; esac
+    case $hit in
+        toolkit/platform/win32/* | embed/win32/* | include/ramplet/ramplet_control.h:* | examples/win32/*) continue ;;
+    esac
     fail "$hit: windows.h outside toolkit/platform/win32"
-done < <(grep -rniE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<windows\.h>' app ramp draw toolkit 2>/dev/null)
+done < <(grep -rniE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<windows\.h>' $product 2>/dev/null)
 
 # Product code and the targets outside tests/ stay apart from tests/.
 while IFS= read -r hit; do
     fail "$hit: product code includes from tests/"
-done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"tests/' app ramp draw toolkit 2>/dev/null)
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"tests/' $product 2>/dev/null)
 while IFS= read -r hit; do
     fail "$hit: a target outside tests/ names a file from tests/"
 done < <(find . -name CMakeLists.txt -not -path './tests/*' -not -path './build*' -print0 2>/dev/null |

@@ -23,6 +23,8 @@ void BackendCore::DestroyTopLevel(Handle hWnd) {
     window->live_ = false;
     window->Destroy();
     windows_.Retire(std::move(window));
+    // Under a host's loop no kit loop comes round to delete it.
+    RequestPump();
 }
 
 void BackendCore::DestroyAllWindows() {
@@ -44,6 +46,21 @@ void BackendCore::ProcessEvents(bool wait) {
     windows_.DeleteRetired();
     ProcessNativeEvents(wait);
     windows_.DeleteRetired();
+}
+
+// One pump serves every request made before it runs.  The backend lives as
+// long as the process's hosted windows may use it, so the call may hold it.
+void BackendCore::RequestPump() {
+    if (!underHostLoop_ || pumpPosted_) return;
+    pumpPosted_ = true;
+    PostToHostLoop([this] {
+        pumpPosted_ = false;
+        {
+            BusyScope busy(*this);
+            if (PlatformSink* sink = Sink()) sink->PumpMessages();
+        }
+        windows_.DeleteRetired();
+    });
 }
 
 void BackendCore::SetCursor(CursorShape shape) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@ public:
 
     void Present(Handle hWnd, const Surface& pixels, const PixelRect& changed) final;
     void ProcessEvents(bool wait) final;
+    void RequestPump() final;
 
     void SetCursor(CursorShape shape) final;
     CursorShape Cursor() const { return cursor_; }
@@ -45,11 +47,19 @@ public:
     };
 
 protected:
+    // Another program's event loop drives the kit, not the kit's own: a
+    // queued message or paint has that loop pump the kit's messages.
+    void RunUnderHostLoop() { underHostLoop_ = true; }
+    // Has the host's loop call `call` once, soon, on this thread.
+    virtual void PostToHostLoop(std::function<void()> call) = 0;
+
     // The native window of a kit's window, or null.
     NativeWindow* NativeWindowFor(Handle hWnd) const { return windows_.Find(hWnd); }
     // Ends every native window; a backend calls it from its destructor,
     // while its system still runs.
     void DestroyAllWindows();
+    // Lets them go untouched instead, once the system itself has ended.
+    void AbandonAllWindows() { windows_.Abandon(); }
 
     // Runs a modal dialog as a native callback, then reports the pointer:
     // while the dialog ran, the pointer's moves went to it.
@@ -88,6 +98,8 @@ private:
     NativeWindows<NativeWindow> windows_;
     CursorShape cursor_ = CursorShape::Arrow;
     std::string lastError_;
+    bool underHostLoop_ = false;
+    bool pumpPosted_ = false;
 };
 
 }  // namespace kit

@@ -24,8 +24,12 @@ public:
     virtual void Show(int showCommand) = 0;
     virtual void ShowCursorShape(CursorShape shape) = 0;
 
-    // Keeps the changed part of the kit's pixels and shows it.
-    void Present(const Surface& pixels, const PixelRect& changed) { ShowPresented(presented_.Take(pixels, changed)); }
+    // Keeps the changed part of the kit's pixels and shows it.  A window
+    // that can show the kit's pixels where they are, whenever its system
+    // asks, keeps no copy and shows them itself.
+    virtual void Present(const Surface& pixels, const PixelRect& changed) {
+        ShowPresented(presented_.Take(pixels, changed));
+    }
 
     // Where a screen point lies in the client area, or nothing when the
     // window does not show there.

@@ -50,6 +50,15 @@ public:
         retired_.clear();
     }
 
+    // Lets every window go without ending or deleting it: the system they
+    // belong to is already gone, as at the end of a process.
+    void Abandon() {
+        for (auto& [hWnd, window] : windows_) static_cast<void>(window.release());
+        for (auto& window : retired_) static_cast<void>(window.release());
+        windows_.clear();
+        retired_.clear();
+    }
+
     // Marks a native callback or a modal dialog as running.
     class BusyScope {
     public:

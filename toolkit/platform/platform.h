@@ -27,6 +27,9 @@ struct TopLevelRequest {
     bool sizable = false;
     bool minimizeBox = false;
     bool maximizeBox = false;
+    // A native window of another program's (a QWidget*, an HWND) to make
+    // the window a child of, filling it; 0 for a window of its own.
+    std::uintptr_t nativeHost = 0;
 };
 
 // The frame around a client area, in pixels.
@@ -102,6 +105,10 @@ public:
     // Runs native event processing once; with `wait`, blocks until at least
     // one native event has been handled.
     virtual void ProcessEvents(bool wait) = 0;
+    // The kit has queued a message or a paint.  Where another program's loop
+    // runs instead of the kit's, the backend has that loop call the sink's
+    // PumpMessages soon; under the kit's own loop there is nothing to do.
+    virtual void RequestPump() {}
 
     virtual void SetCursor(CursorShape shape) = 0;
     virtual void Beep() = 0;

@@ -172,6 +172,13 @@ void ErrorHandler::SetReportPath(const std::string& path) { State().reportPath =
 std::string ErrorHandler::ReportPath() { return State().reportPath; }
 void ErrorHandler::SetExitFunction(ExitFunction exit) { State().exit = exit; }
 
+std::string ErrorHandler::ErrorText(std::exception_ptr error) {
+    const ErrorFacts facts = Describe(error);
+    std::string operation = facts.operation;
+    operation.erase(0, operation.find_first_not_of('\n'));
+    return operation.empty() ? facts.description : facts.description + "\n" + operation;
+}
+
 ErrorOutcome ErrorHandler::Report(std::exception_ptr error) {
     HandlerState& state = State();
     const ErrorFacts facts = Describe(error);

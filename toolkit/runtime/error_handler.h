@@ -41,6 +41,10 @@ public:
     // "&Retry" or "&Default" and the error allows it; "&Quit" exits with 1.
     static ErrorOutcome Report(std::exception_ptr error);
 
+    // The error's description, and the operation that failed on the lines
+    // after it when the error names one: what a host is told.
+    static std::string ErrorText(std::exception_ptr error);
+
     // The program's name, as the report names it; lines on standard error
     // start with it in lower case, as its command is spelled.
     static void SetProgramName(const std::string& name);

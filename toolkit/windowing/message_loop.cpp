@@ -47,17 +47,38 @@ std::string FrameName(const void* subject, std::uint32_t message) {
 std::int64_t WindowSystem::CallHandler(Window& w, const Msg& msg) {
     if (!w.handler) return DefWindowProc(msg.hWnd, msg.message, msg.wParam, msg.lParam);
     CallStack::Frame frame(FrameName, w.handler, msg.message);
+    // The window whose handler runs is the one a dialog it opens belongs to.
+    struct Handling {
+        std::vector<Handle>& stack;
+        Handling(std::vector<Handle>& s, Handle hWnd) : stack(s) { stack.push_back(hWnd); }
+        ~Handling() { stack.pop_back(); }
+        Handling(const Handling&) = delete;
+        Handling& operator=(const Handling&) = delete;
+    } handling(handling_, msg.hWnd);
     Result result;
     try {
         result = w.handler->HandleEvent(msg.message, msg.wParam, msg.lParam);
     } catch (...) {
         // Retry and Default both carry on as if the handler had answered 0.
-        ErrorHandler::Report(std::current_exception());
+        if (!ReportToHost(msg.hWnd, std::current_exception())) ErrorHandler::Report(std::current_exception());
         return 0;
     }
     if (result) return *result;
     if (!IsWindow(msg.hWnd)) return 0;
     return DefWindowProc(msg.hWnd, msg.message, msg.wParam, msg.lParam);
+}
+
+void WindowSystem::SetHostErrorReport(Handle topLevel, std::function<void(const std::string& text)> report) {
+    if (Window* w = Find(topLevel); w && !w->parent) w->hostErrorReport = std::move(report);
+}
+
+bool WindowSystem::ReportToHost(Handle hWnd, std::exception_ptr error) {
+    const Window* top = Find(TopLevelOf(hWnd));
+    if (!top || !top->hostErrorReport) return false;
+    // A copy: the host may destroy the window as it hears of the error.
+    const std::function<void(const std::string&)> report = top->hostErrorReport;
+    report(ErrorHandler::ErrorText(error));
+    return true;
 }
 
 Result WindowSystem::SendMessage(Handle hWnd, std::uint32_t message, std::int64_t wParam, std::int64_t lParam) {
@@ -69,6 +90,7 @@ Result WindowSystem::SendMessage(Handle hWnd, std::uint32_t message, std::int64_
 bool WindowSystem::PostMessage(Handle hWnd, std::uint32_t message, std::int64_t wParam, std::int64_t lParam) {
     if (hWnd != 0 && !Find(hWnd)) return false;
     queue_.push_back(Msg{hWnd, message, wParam, lParam});
+    platform_->RequestPump();
     return true;
 }
 

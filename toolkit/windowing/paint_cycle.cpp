@@ -35,6 +35,7 @@ void WindowSystem::InvalidateRect(Handle hWnd, const PixelRect* rect, bool erase
     if (area.Empty()) return;
     w->update.Add(area);
     w->erase = w->erase || erase;
+    platform_->RequestPump();
 }
 
 void WindowSystem::InvalidateTree(Handle hWnd, bool erase) {

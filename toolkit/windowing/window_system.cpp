@@ -62,7 +62,7 @@ const WindowSystem::Window* WindowSystem::Find(Handle hWnd) const {
 
 Handle WindowSystem::CreateWindow(const std::string& className, const std::string& caption, std::uint32_t style,
                                   int x, int y, int width, int height, Handle parent, int id,
-                                  MessageHandler* handler) {
+                                  MessageHandler* handler, std::uintptr_t nativeHost) {
     const WindowClass* cls = FindClass(className);
     if (!cls) {
         lastError_ = "Cannot find window class.";
@@ -102,6 +102,7 @@ Handle WindowSystem::CreateWindow(const std::string& className, const std::strin
         request.sizable = style & WS_THICKFRAME;
         request.minimizeBox = request.hasCaption && (style & WS_MINIMIZEBOX);
         request.maximizeBox = request.hasCaption && (style & WS_MAXIMIZEBOX);
+        request.nativeHost = nativeHost;
         const std::optional<PixelRect> client = platform_->CreateTopLevel(w->hWnd, request);
         if (!client) {
             lastError_ = platform_->LastErrorText();
@@ -233,6 +234,8 @@ Point WindowSystem::OriginInTopLevel(Handle hWnd) const {
 }
 
 Handle WindowSystem::ActiveWindow() const {
+    for (auto h = handling_.rbegin(); h != handling_.rend(); ++h)
+        if (const Handle top = TopLevelOf(*h)) return top;
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it)
         if (it->second->parent == 0 && it->second->visible) return it->first;
     return 0;

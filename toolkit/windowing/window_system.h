@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,8 +69,11 @@ public:
 
     // Windows.  Child rectangles are in the parent's client pixels; a
     // top-level's position and size are its outer rectangle.  0 on failure.
+    // A top-level given a `nativeHost` lives inside another program's
+    // window (see TopLevelRequest).
     Handle CreateWindow(const std::string& className, const std::string& caption, std::uint32_t style,
-                        int x, int y, int width, int height, Handle parent, int id, MessageHandler* handler);
+                        int x, int y, int width, int height, Handle parent, int id, MessageHandler* handler,
+                        std::uintptr_t nativeHost = 0);
     bool DestroyWindow(Handle hWnd);
     bool IsWindow(Handle hWnd) const;
     bool ShowWindow(Handle hWnd, int showCommand);
@@ -106,9 +111,16 @@ public:
     std::int64_t DefWindowProc(Handle hWnd, std::uint32_t message, std::int64_t wParam, std::int64_t lParam);
     int QuitCode() const { return quitCode_; }
 
+    // An error escaping a handler of this top-level's windows goes to
+    // `report` instead of the error handler: a program hosting the window
+    // is told, and the message that failed is dropped.
+    void SetHostErrorReport(Handle topLevel, std::function<void(const std::string& text)> report);
+
     // Pointer.
     bool TrackMouseEvent(Handle hWnd, std::uint32_t flags);
     Handle WindowUnderPointer() const { return underPointer_; }
+    // The top-level of the window whose handler runs, or else the last
+    // visible top-level made.
     Handle ActiveWindow() const;
 
     // PlatformSink.
@@ -139,6 +151,7 @@ private:
         std::unique_ptr<Surface> surface;  // top-levels only
         bool destroying = false;
         unsigned paintsBegun = 0;  // to spot a WM_PAINT answered without painting
+        std::function<void(const std::string&)> hostErrorReport;  // top-levels inside a host only
     };
 
     Window* Find(Handle hWnd);
@@ -167,6 +180,8 @@ private:
     Handle CreateWindowDC(Handle hWnd, const Region& clipInClient);
     void DestroyTree(Handle hWnd);
     std::int64_t CallHandler(Window& w, const Msg& msg);
+    // False when the window's top-level has no host to tell.
+    bool ReportToHost(Handle hWnd, std::exception_ptr error);
     void DeliverPointer(Handle target, std::uint32_t message, Point client, std::int64_t keyFlags);
     void PointerMovedTo(Handle target);
 
@@ -181,6 +196,7 @@ private:
     std::string lastError_;
     Handle underPointer_ = 0;
     int lastControlId_ = 100;
+    std::vector<Handle> handling_;  // windows whose handlers run, innermost last
 
     struct ClickMemory {
         Handle hWnd = 0;

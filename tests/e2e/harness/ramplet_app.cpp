@@ -53,7 +53,7 @@ RampletApp::RampletApp(const Launch& launch) : folder_(Session().NewFolder("run"
                              .workDir = launch.workDir.empty() ? folder_ : launch.workDir,
                              .stdoutPath = folder_ + "/stdout.txt",
                              .stderrPath = folder_ + "/stderr.txt"});
-    window_ = WaitForWindow(process_, "Ramplet test");
+    window_ = WaitForWindow(process_, launch.windowName);
     if (!window_)
         throw std::runtime_error("the main window did not appear; screenshot " + SaveScreenshot("start") + "\n" +
                                  Report());
@@ -66,6 +66,7 @@ RampletApp::RampletApp(const Launch& launch) : folder_(Session().NewFolder("run"
     // Painted, as a person waits to see it before using it: a press that
     // came before the first paint would insert the colour the bar did not
     // show yet.
+    if (!launch.programsEditor) return;
     if (const auto painted = EditorShows(PictureOf(kDefaultStops), "first picture"); !painted)
         throw std::runtime_error(std::string("the editor did not show its first picture: ") + painted.message() +
                                  "\n" + Report());

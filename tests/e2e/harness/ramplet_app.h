@@ -22,6 +22,8 @@ struct Launch {
     std::vector<std::string> arguments{};    // after the binary's name
     std::vector<std::string> environment{};  // "NAME=value", over the session's
     std::string workDir{};                   // empty: the run's own folder
+    std::string windowName = "Ramplet test";  // of the main window it waits for
+    bool programsEditor = true;  // waits for the editor at the program's place; a host program's are its own
 };
 
 class RampletApp {

@@ -95,6 +95,7 @@ private:
         return window;
     }
     void ProcessNativeEvents(bool) override { ++nativeRounds; }
+    void PostToHostLoop(std::function<void()>) override {}
     std::optional<kit::Colour> OpenColourDialog(kit::NativeWindow* owner, kit::Colour,
                                                 const std::array<kit::Colour, 16>&) override {
         colourOwners.push_back(owner);

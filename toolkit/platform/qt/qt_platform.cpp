@@ -19,6 +19,7 @@
 #include "toolkit/platform/qt/qt_colour_dialog.h"
 #include "toolkit/platform/qt/qt_display_probe.h"
 #include "toolkit/platform/qt/qt_error_dialog.h"
+#include "toolkit/platform/qt/qt_hosted_window.h"
 #include "toolkit/platform/qt/qt_pointer.h"
 #include "toolkit/platform/qt/qt_top_level_window.h"
 
@@ -29,13 +30,28 @@ QtPlatform::QtPlatform(std::unique_ptr<QApplication> ownedApp) : ownedApp_(std::
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
+// The host's windows and its quitting are the host's own.
+QtPlatform::QtPlatform(InsideHost) { RunUnderHostLoop(); }
+
 QtPlatform::~QtPlatform() {
+    // A host may end Qt before the process ends, with editors left in
+    // windows it never deleted: with Qt gone, they must not be touched.
+    if (!QCoreApplication::instance()) {
+        AbandonAllWindows();
+        return;
+    }
     DestroyAllWindows();
     ownedApp_.reset();
 }
 
-std::unique_ptr<NativeWindow> QtPlatform::MakeTopLevel(Handle hWnd, const TopLevelRequest& request, std::string&) {
-    return std::make_unique<QtTopLevelWindow>(*this, hWnd, request);
+std::unique_ptr<NativeWindow> QtPlatform::MakeTopLevel(Handle hWnd, const TopLevelRequest& request,
+                                                       std::string&) {
+    if (request.nativeHost == 0) return std::make_unique<QtTopLevelWindow>(*this, hWnd, request);
+    return std::make_unique<QtHostedWindow>(*this, hWnd, reinterpret_cast<QWidget*>(request.nativeHost));
+}
+
+void QtPlatform::PostToHostLoop(std::function<void()> call) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
 }
 
 void QtPlatform::ProcessNativeEvents(bool wait) {
@@ -57,7 +73,7 @@ Colour QtPlatform::GetSystemColour(SystemColour which) {
 
 std::optional<Colour> QtPlatform::OpenColourDialog(NativeWindow* owner, Colour initial,
                                                    const std::array<Colour, 16>& customColours) {
-    QWidget* parent = static_cast<QtTopLevelWindow*>(owner);
+    QWidget* parent = dynamic_cast<QWidget*>(owner);
     if (!parent) parent = QApplication::activeWindow();
     return RunColourDialog(parent, initial, customColours, [this] {
         if (PlatformSink* sink = Sink()) sink->PumpMessages();
@@ -145,4 +161,13 @@ std::unique_ptr<kit::Platform> CreateQtPlatform(const std::string& programName, 
         return nullptr;
     }
     return std::make_unique<kit::QtPlatform>(std::move(ownedApp));
+}
+
+std::unique_ptr<kit::Platform> CreateQtHostPlatform(std::string& error) {
+    error.clear();
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        error = "The editor needs a QApplication, made before the first editor.";
+        return nullptr;
+    }
+    return std::make_unique<kit::QtPlatform>(kit::QtPlatform::InsideHost{});
 }

@@ -46,6 +46,10 @@ public:
     // `ownedApp` is the QApplication this backend started, or null when the
     // process already had one.
     explicit QtPlatform(std::unique_ptr<QApplication> ownedApp);
+    // The backend of a program that runs its own Qt event loop and shows
+    // the kit's windows inside its widgets.
+    struct InsideHost {};
+    explicit QtPlatform(InsideHost);
     ~QtPlatform() override;
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
@@ -67,6 +71,7 @@ private:
                                            const std::array<Colour, 16>& customColours) override;
     ErrorChoice OpenErrorDialog(const ErrorDialogRequest& request) override;
     std::optional<PointerState> PointerNow() override;
+    void PostToHostLoop(std::function<void()> call) override;
 
     std::unique_ptr<QApplication> ownedApp_;
 };
@@ -79,3 +84,8 @@ private:
 // chosen through its environment variables alone, never through a command
 // line: the program takes none.
 std::unique_ptr<kit::Platform> CreateQtPlatform(const std::string& programName, std::string& error);
+
+// The backend for a program that has started Qt itself (a QApplication) and
+// hosts the kit's windows in its widgets; null and one line in `error`
+// when it has not.
+std::unique_ptr<kit::Platform> CreateQtHostPlatform(std::string& error);

@@ -1,14 +1,12 @@
 #include "toolkit/platform/qt/qt_top_level_window.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -19,7 +17,6 @@
 #include "toolkit/base/winconst.h"
 #include "toolkit/platform/qt/qt_colour.h"
 #include "toolkit/platform/qt/qt_platform.h"
-#include "toolkit/platform/qt/qt_pointer.h"
 
 namespace kit {
 namespace {
@@ -62,12 +59,10 @@ QSize ClientSizeWithin(QSize outer, const FrameMargins& frame) {
             std::max(0, outer.height() - frame.top - frame.bottom)};
 }
 
-unsigned ButtonBit(PointerButton button) { return 1u << static_cast<unsigned>(button); }
-
 }  // namespace
 
 QtTopLevelWindow::QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopLevelRequest& request)
-    : QWidget(nullptr, FlagsFor(request)),
+    : QtPointerWidget(nullptr, FlagsFor(request)),
       NativeWindow(platform, hWnd),
       platform_(platform),
       framePosition_(request.x, request.y),
@@ -207,22 +202,6 @@ void QtTopLevelWindow::paintEvent(QPaintEvent* event) {
 
 void QtTopLevelWindow::resizeEvent(QResizeEvent* event) { ReportClientSize(event->size()); }
 
-void QtTopLevelWindow::mousePressEvent(QMouseEvent* event) { ForwardPointer(event, PointerAction::Press); }
-
-// The kit finds double clicks itself.  Depending on the path an event took,
-// Qt sends the second press as a press, as a double click, or as both.
-void QtTopLevelWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (pressedButtons_ & ButtonBit(ToPointerButton(event->button()))) {
-        event->accept();
-        return;
-    }
-    ForwardPointer(event, PointerAction::Press);
-}
-
-void QtTopLevelWindow::mouseReleaseEvent(QMouseEvent* event) { ForwardPointer(event, PointerAction::Release); }
-
-void QtTopLevelWindow::mouseMoveEvent(QMouseEvent* event) { ForwardPointer(event, PointerAction::Move); }
-
 // Without a window manager nothing turns Alt+F4 into a close request.
 void QtTopLevelWindow::keyPressEvent(QKeyEvent* event) {
     const bool altF4 =
@@ -242,28 +221,7 @@ void QtTopLevelWindow::closeEvent(QCloseEvent* event) {
     if (PlatformSink* sink = LiveSink()) sink->OnCloseRequested(KitHandle());
 }
 
-void QtTopLevelWindow::ForwardPointer(QMouseEvent* event, PointerAction action) {
-    event->accept();
-    PointerEvent pointer;
-    pointer.action = action;
-    // A button Qt no longer holds was released where the window did not see it.
-    if (!(event->buttons() & Qt::LeftButton)) pressedButtons_ &= ~ButtonBit(PointerButton::Left);
-    if (!(event->buttons() & Qt::RightButton)) pressedButtons_ &= ~ButtonBit(PointerButton::Right);
-    if (!(event->buttons() & Qt::MiddleButton)) pressedButtons_ &= ~ButtonBit(PointerButton::Middle);
-    if (action != PointerAction::Move) {
-        pointer.button = ToPointerButton(event->button());
-        if (pointer.button == PointerButton::None) return;  // a button the kit has no message for
-        if (action == PointerAction::Press) {
-            pressedButtons_ |= ButtonBit(pointer.button);
-        } else {
-            pressedButtons_ &= ~ButtonBit(pointer.button);
-        }
-    }
-    // Floor, not round: outside the window, left of it, is negative.
-    pointer.x = static_cast<int>(std::floor(event->position().x()));
-    pointer.y = static_cast<int>(std::floor(event->position().y()));
-    pointer.keyFlags = KeyFlags(event->buttons(), event->modifiers());
-    pointer.timeMs = event->timestamp();
+void QtTopLevelWindow::ForwardToKit(const PointerEvent& pointer) {
     if (PlatformSink* sink = LiveSink()) sink->OnPointer(KitHandle(), pointer);
 }
 

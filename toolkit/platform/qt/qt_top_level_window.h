@@ -8,12 +8,13 @@
 
 #include "toolkit/platform/native_window.h"
 #include "toolkit/platform/platform.h"
+#include "toolkit/platform/qt/qt_pointer_widget.h"
 
 namespace kit {
 
 class QtPlatform;
 
-class QtTopLevelWindow : public QWidget, public NativeWindow {
+class QtTopLevelWindow : public QtPointerWidget, public NativeWindow {
 public:
     QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopLevelRequest& request);
 
@@ -34,7 +35,7 @@ public:
     std::optional<Point> ClientPointAt(Point screen) const override;
     // A release the dialog swallowed must not make the next click look
     // like the second half of a double click.
-    void ModalDialogClosed() override { pressedButtons_ = 0; }
+    void ModalDialogClosed() override { ForgetHeldButtons(); }
 
     // Hidden: the object may be inside its own event handler, so the core
     // deletes it once none runs.
@@ -45,16 +46,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void ForwardToKit(const PointerEvent& pointer) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void ShowPresented(const PresentedPixels::Update& taken) override;
 
 private:
-    void ForwardPointer(QMouseEvent* event, PointerAction action);
     void ReportClientSize(QSize size);
     void ScheduleFrameCheck();
     void CheckRealFrame();
@@ -66,7 +63,6 @@ private:
     bool realFrameSeen_ = false;
     bool frameCheckPending_ = false;
     bool exposed_ = false;
-    unsigned pressedButtons_ = 0;  // bits of the buttons whose press reached the sink
     QSize reportedSize_;
 };
 

@@ -1,5 +1,8 @@
 #include "toolkit/platform/win32/win32_platform.h"
 
+#include <deque>
+#include <functional>
+
 #include "toolkit/platform/backend_core.h"
 #include "toolkit/platform/program_name.h"
 
@@ -12,9 +15,58 @@
 namespace kit {
 namespace {
 
+// Calls posted to the host's message loop: a message-only window whose
+// WM_APP runs the next one.
+class HostLoopCalls {
+public:
+    bool Open(std::string& error) {
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = kClass;
+        if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+            error = "the kit's message window class could not be registered: " + SystemErrorText(GetLastError());
+            return false;
+        }
+        window_ = CreateWindowExW(0, kClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
+        if (!window_) {
+            error = "the kit's message window could not be made: " + SystemErrorText(GetLastError());
+            return false;
+        }
+        SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        return true;
+    }
+    ~HostLoopCalls() {
+        if (window_) DestroyWindow(window_);
+    }
+    void Post(std::function<void()> call) {
+        calls_.push_back(std::move(call));
+        PostMessageW(window_, WM_APP, 0, 0);
+    }
+
+private:
+    static constexpr wchar_t kClass[] = L"RampletHostLoop";
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<HostLoopCalls*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (message != WM_APP || !self || self->calls_.empty()) return DefWindowProcW(hwnd, message, wParam, lParam);
+        const std::function<void()> call = std::move(self->calls_.front());
+        self->calls_.pop_front();
+        call();
+        return 0;
+    }
+
+    HWND window_ = nullptr;
+    std::deque<std::function<void()>> calls_;
+};
+
 class Win32Platform : public BackendCore {
 public:
     Win32Platform() = default;
+    // The backend of a program whose own message loop runs the kit.
+    explicit Win32Platform(std::unique_ptr<HostLoopCalls> hostLoop) : hostLoop_(std::move(hostLoop)) {
+        RunUnderHostLoop();
+    }
     ~Win32Platform() override { DestroyAllWindows(); }
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
@@ -84,7 +136,12 @@ private:
         return PointerState{{screen.x, screen.y}, keyFlags, clock_.Monotonic(GetTickCount())};
     }
 
+    void PostToHostLoop(std::function<void()> call) override {
+        if (hostLoop_) hostLoop_->Post(std::move(call));
+    }
+
     Win32MessageClock clock_;
+    std::unique_ptr<HostLoopCalls> hostLoop_;
 };
 
 }  // namespace
@@ -99,4 +156,13 @@ std::unique_ptr<kit::Platform> CreateWin32Platform(const std::string& programNam
         return nullptr;
     }
     return std::make_unique<kit::Win32Platform>();
+}
+
+std::unique_ptr<kit::Platform> CreateWin32HostPlatform(std::string& error) {
+    error.clear();
+    // The host's DPI awareness is the host's own.
+    if (!kit::Win32TopLevelWindow::RegisterWindowClass(error)) return nullptr;
+    auto hostLoop = std::make_unique<kit::HostLoopCalls>();
+    if (!hostLoop->Open(error)) return nullptr;
+    return std::make_unique<kit::Win32Platform>(std::move(hostLoop));
 }

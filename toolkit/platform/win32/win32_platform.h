@@ -35,3 +35,8 @@
 // Starts the backend for the program named `programName`; returns null and
 // one line in `error` when Win32 refuses its window class.
 std::unique_ptr<kit::Platform> CreateWin32Platform(const std::string& programName, std::string& error);
+
+// The backend for a program that runs its own message loop and hosts the
+// kit's windows in its own; null and one line in `error` when Win32
+// refuses the window classes.
+std::unique_ptr<kit::Platform> CreateWin32HostPlatform(std::string& error);

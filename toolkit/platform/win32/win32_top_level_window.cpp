@@ -52,9 +52,22 @@ Win32TopLevelWindow::~Win32TopLevelWindow() { Destroy(); }
 
 bool Win32TopLevelWindow::Create(const TopLevelRequest& request, std::string& error) {
     BackendCore::BusyScope busy(backend_);
-    hwnd_ = CreateWindowExW(0, kWindowClass, Widen(request.caption).c_str(), StyleFor(request), request.x, request.y,
-                            request.outerWidth, request.outerHeight, nullptr, nullptr, GetModuleHandleW(nullptr),
-                            this);
+    hosted_ = request.nativeHost != 0;
+    if (hosted_) {
+        // A child filling the host's window; the host keeps it filled.
+        const auto host = reinterpret_cast<HWND>(request.nativeHost);
+        RECT area{};
+        if (!GetClientRect(host, &area)) {
+            error = SystemErrorText(GetLastError());
+            return false;
+        }
+        hwnd_ = CreateWindowExW(0, kWindowClass, L"", WS_CHILD | WS_CLIPSIBLINGS, 0, 0, area.right, area.bottom, host,
+                                nullptr, GetModuleHandleW(nullptr), this);
+    } else {
+        hwnd_ = CreateWindowExW(0, kWindowClass, Widen(request.caption).c_str(), StyleFor(request), request.x,
+                                request.y, request.outerWidth, request.outerHeight, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), this);
+    }
     if (!hwnd_) {
         error = SystemErrorText(GetLastError());
         return false;
@@ -236,9 +249,9 @@ void Win32TopLevelWindow::ReportClientSize(int width, int height) {
     reportedWidth_ = width;
     reportedHeight_ = height;
     sink->OnClientResized(KitHandle(), width, height);
-    // While the frame is dragged the kit's own loop waits: paint here, so
-    // the picture follows the frame.
-    if (inSizeMove_) sink->PumpMessages();
+    // While the frame is dragged the kit's own loop waits, and inside a
+    // host none runs: paint here, so the picture follows the new size.
+    if (inSizeMove_ || hosted_) sink->PumpMessages();
 }
 
 void Win32TopLevelWindow::Paint() {

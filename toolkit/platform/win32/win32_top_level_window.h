@@ -50,6 +50,7 @@ private:
     bool exposed_ = false;     // shown and not minimised since the last paint
     bool trackingLeave_ = false;
     bool inSizeMove_ = false;  // the user drags the frame: a modal loop runs
+    bool hosted_ = false;      // a child inside another program's window
     int reportedWidth_ = 0;
     int reportedHeight_ = 0;
 };

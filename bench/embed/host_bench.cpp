@@ -1,0 +1,169 @@
+// embed_bench: what editors cost a Qt program that hosts them, on the
+// offscreen platform.  A host with twenty editors against a host with one,
+// in one run: the time to the first frame, the heap each further editor
+// holds and the most it held on the way there, and which editors a
+// repaint of one of them paints again.  The ratios and the goals follow
+// the benchmarks' own lines.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEvent>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "bench/embed/heap_meter.h"
+#include <ramplet/ramplet_widget.h>
+
+namespace {
+
+constexpr int kMany = 20;
+constexpr double kEditorPixelBytes = 400.0 * 70.0 * 4.0;
+
+// Runs Qt until it has nothing left to do: every editor has painted and
+// every widget has been drawn.
+void RunUntilIdle() {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int quiet = 0; quiet < 2;) quiet = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : quiet + 1;
+}
+
+// Counts the paints the editors' own windows receive.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints[watched];
+        return false;
+    }
+    std::map<QObject*, int> paints;
+};
+
+// A plain widget of the editor's size that paints itself: what any widget
+// there costs the host (its share of the window's backing store).
+class PlainWidget : public QWidget {
+public:
+    PlainWidget() {
+        setAutoFillBackground(true);
+        setFixedSize(400, 70);
+    }
+};
+
+// A window holding a column of editors, or of plain widgets in their place.
+struct Host {
+    Host(int count, bool plain) {
+        auto* layout = new QVBoxLayout(&window);
+        for (int k = 0; k < count; ++k) {
+            if (plain) {
+                layout->addWidget(new PlainWidget);
+                continue;
+            }
+            auto* editor = new RampletWidget;
+            editor->setFixedSize(editor->sizeHint());  // each at the program's size
+            layout->addWidget(editor);
+            editors.push_back(editor);
+        }
+        window.show();
+    }
+    QWidget window;
+    std::vector<RampletWidget*> editors;
+};
+
+// Construction to first frame, the window and every editor drawn; the heap
+// the host holds then, and the most it held on the way.
+void FirstFrame(benchmark::State& state, bool plain) {
+    const int count = static_cast<int>(state.range(0));
+    double held = 0, peak = 0;
+    for (auto _ : state) {
+        const long long before = heap::InUse();
+        heap::ResetPeak();
+        auto host = std::make_unique<Host>(count, plain);
+        RunUntilIdle();
+        held = static_cast<double>(heap::InUse() - before);
+        peak = static_cast<double>(heap::Peak() - before);
+        state.PauseTiming();
+        host.reset();
+        RunUntilIdle();
+        state.ResumeTiming();
+    }
+    state.counters["heap_held"] = held;
+    state.counters["heap_peak"] = peak;
+}
+void BM_FirstFrame(benchmark::State& state) { FirstFrame(state, false); }
+void BM_PlainWidgets(benchmark::State& state) { FirstFrame(state, true); }
+
+// A change to one editor of twenty: how many editors' windows paint again.
+void BM_RepaintOne(benchmark::State& state) {
+    Host host(kMany, false);
+    RunUntilIdle();
+    PaintCounter counter;
+    for (RampletWidget* editor : host.editors)
+        for (QObject* child : editor->children()) child->installEventFilter(&counter);
+    const QList<RampletWidget::Stop> stops[2] = {
+        {{0.5, Qt::black, Qt::gray}, {0.5, Qt::gray, Qt::white}},
+        {{1.0, Qt::black, Qt::white}},
+    };
+    int round = 0;
+    for (auto _ : state) {
+        host.editors[kMany / 2]->setStops(stops[round++ % 2]);
+        RunUntilIdle();
+    }
+    int repainted = 0;
+    for (const auto& [window, paints] : counter.paints) repainted += paints > 0 ? 1 : 0;
+    state.counters["editors_repainted"] = repainted;
+}
+
+// The ratios in one run, the one-editor host as the reference; an editor's
+// memory is what it costs beyond a plain widget of its size.
+class HostReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) runs_[run.benchmark_name()] = run;
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const std::string many = "/" + std::to_string(kMany);
+        const Run& one = runs_["BM_FirstFrame/1"];
+        const Run& twenty = runs_["BM_FirstFrame" + many];
+        const double time = twenty.GetAdjustedRealTime() / one.GetAdjustedRealTime();
+        const auto perEditor = [&](const char* counter) {
+            const auto grown = [&](const std::string& name) {
+                return runs_[name + many].counters.at(counter).value - runs_[name + "/1"].counters.at(counter).value;
+            };
+            return (grown("BM_FirstFrame") - grown("BM_PlainWidgets")) / (kMany - 1) / kEditorPixelBytes;
+        };
+        const double plainTime = runs_["BM_PlainWidgets" + many].GetAdjustedRealTime() /
+                                 runs_["BM_PlainWidgets/1"].GetAdjustedRealTime();
+        std::printf("\nfirst frame, %d editors / 1 editor: %.2f (goal: at most 1.2)\n", kMany, time);
+        std::printf("first frame, %d plain widgets / 1 plain widget, for comparison: %.2f\n", kMany, plainTime);
+        std::printf("heap of each editor after the first, beyond a plain widget: held %.2f, peak %.2f pixel buffers"
+                    " (goal: peak at most 2)\n",
+                    perEditor("heap_held"), perEditor("heap_peak"));
+        std::printf("editors repainted when one of %d changes: %.0f (goal: 1)\n", kMany,
+                    runs_["BM_RepaintOne"].counters.at("editors_repainted").value);
+    }
+
+private:
+    std::map<std::string, Run> runs_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RegisterBenchmark("BM_FirstFrame", BM_FirstFrame)->Arg(1)->Arg(kMany)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PlainWidgets", BM_PlainWidgets)->Arg(1)->Arg(kMany)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_RepaintOne", BM_RepaintOne)->Unit(benchmark::kMicrosecond);
+    HostReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,130 @@
+// The kit's headers before windows.h: it defines macros of the kit's names.
+#include "embed/hosted_editor.h"
+
+#include <ramplet/ramplet_control.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the parent paints its client with: its class's brush, a system
+// colour or a solid brush; the window colour when it has none.
+COLORREF ParentBackground(HWND parent) {
+    const auto brush = static_cast<ULONG_PTR>(GetClassLongPtrW(parent, GCLP_HBRBACKGROUND));
+    if (brush == 0) return GetSysColor(COLOR_WINDOW);
+    if (brush <= COLOR_MENUBAR + 1) return GetSysColor(static_cast<int>(brush - 1));
+    LOGBRUSH solid{};
+    if (GetObjectW(reinterpret_cast<HBRUSH>(brush), sizeof solid, &solid) == sizeof solid && solid.lbStyle == BS_SOLID)
+        return solid.lbColor;
+    return GetSysColor(COLOR_WINDOW);
+}
+
+std::wstring Widen(const std::string& text) {
+    if (text.empty()) return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+class Control {
+public:
+    explicit Control(HWND hwnd) : hwnd_(hwnd) {}
+
+    bool Open() {
+        std::string error;
+        editor_ = embed::HostedEditor::Create(reinterpret_cast<std::uintptr_t>(hwnd_),
+                                              ParentBackground(GetParent(hwnd_)), error);
+        if (!editor_) return false;
+        editor_->onChanged = [this] { Notify(RPN_CHANGED); };
+        editor_->onError = [this](const std::string& text) {
+            const std::wstring message = Widen(text);
+            NMRAMPLETERROR error{Header(RPN_ERROR), message.c_str()};
+            SendMessageW(GetParent(hwnd_), WM_NOTIFY, error.hdr.idFrom, reinterpret_cast<LPARAM>(&error));
+        };
+        return true;
+    }
+
+    LRESULT StopCount() const { return static_cast<LRESULT>(editor_->Stops().size()); }
+
+    LRESULT GetStops(WPARAM capacity, RAMPLETSTOP* out) const {
+        const std::vector<RampletStop> stops = editor_->Stops();
+        if (!out || capacity < stops.size()) return 0;
+        for (std::size_t k = 0; k < stops.size(); ++k) out[k] = {stops[k].share, stops[k].start, stops[k].end};
+        return static_cast<LRESULT>(stops.size());
+    }
+
+    LRESULT SetStops(WPARAM count, const RAMPLETSTOP* in) {
+        if (!in && count != 0) return FALSE;
+        std::vector<RampletStop> stops;
+        stops.reserve(count);
+        for (std::size_t k = 0; k < count; ++k) stops.push_back({in[k].share, in[k].start, in[k].end});
+        return editor_->SetStops(stops) ? TRUE : FALSE;
+    }
+
+    // The editor's window fills the control.
+    void Fill(int width, int height) const {
+        if (HWND inside = GetWindow(hwnd_, GW_CHILD)) MoveWindow(inside, 0, 0, width, height, TRUE);
+    }
+
+private:
+    NMHDR Header(UINT code) const {
+        NMHDR header{};
+        header.hwndFrom = hwnd_;
+        header.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hwnd_));
+        header.code = code;
+        return header;
+    }
+    void Notify(UINT code) const {
+        NMHDR header = Header(code);
+        SendMessageW(GetParent(hwnd_), WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+    }
+
+    HWND hwnd_;
+    std::unique_ptr<embed::HostedEditor> editor_;
+};
+
+LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    switch (message) {
+        case WM_CREATE: {
+            auto made = std::make_unique<Control>(hwnd);
+            if (!made->Open()) return -1;  // CreateWindowExW then returns NULL
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(made.release()));
+            return 0;
+        }
+        case WM_DESTROY:
+            // The editor's window goes first, while the control still stands.
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            delete control;
+            return 0;
+        case WM_SIZE:
+            if (control) control->Fill(LOWORD(lParam), HIWORD(lParam));
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the editor's window covers the control
+        case RPM_GETSTOPCOUNT:
+            return control ? control->StopCount() : 0;
+        case RPM_GETSTOPS:
+            return control ? control->GetStops(wParam, reinterpret_cast<RAMPLETSTOP*>(lParam)) : 0;
+        case RPM_SETSTOPS:
+            return control ? control->SetStops(wParam, reinterpret_cast<const RAMPLETSTOP*>(lParam)) : FALSE;
+        default:
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+extern "C" BOOL Ramplet_Register(HINSTANCE instance) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = ControlProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    wc.lpszClassName = RAMPLET_CLASS;
+    if (RegisterClassExW(&wc)) return TRUE;
+    return GetLastError() == ERROR_CLASS_ALREADY_EXISTS ? TRUE : FALSE;
+}

@@ -1,0 +1,63 @@
+/* Ramplet's gradient ramp editor as a Win32 control, made the way common
+ * controls are: register the class once, then make as many as you like.
+ *
+ *     Ramplet_Register(hInstance);
+ *     HWND ramp = CreateWindowExW(0, RAMPLET_CLASS, L"", WS_CHILD | WS_VISIBLE,
+ *                                 x, y, 400, 70, parent, (HMENU)id, hInstance, NULL);
+ *
+ * The program's own message loop drives it; it is destroyed with its
+ * parent.  It tells its parent of every change the user makes (each drag
+ * step that moves a boundary, an insert, an accepted recolour, a removal)
+ * with WM_NOTIFY, an NMHDR whose code is RPN_CHANGED and idFrom the
+ * control's id; a change made with RPM_SETSTOPS is not told.  A run-time
+ * error in the editor drops the input that caused it, the control carries
+ * on, and the parent gets WM_NOTIFY with code RPN_ERROR: an NMRAMPLETERROR. */
+#ifndef RAMPLET_RAMPLET_CONTROL_H
+#define RAMPLET_RAMPLET_CONTROL_H
+
+#include <windows.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define RAMPLET_CLASS L"RampletControl"
+
+/* One stop: the share of the bar it covers, and its two end colours. */
+typedef struct {
+    double share;
+    COLORREF start;
+    COLORREF end;
+} RAMPLETSTOP;
+
+/* Returns the count of stops. */
+#define RPM_GETSTOPCOUNT (WM_USER + 1)
+/* wParam: the capacity of the array at lParam (RAMPLETSTOP*).  Returns how
+ * many stops it wrote, left to right; 0, with nothing written, when the
+ * capacity is too small. */
+#define RPM_GETSTOPS (WM_USER + 2)
+/* wParam: the count of stops at lParam (const RAMPLETSTOP*).  Returns TRUE
+ * when accepted; refused, with nothing changed, unless there is a stop,
+ * every share is finite and at least 0 and the shares add up to 1 (within
+ * 1e-9). */
+#define RPM_SETSTOPS (WM_USER + 3)
+
+/* WM_NOTIFY codes. */
+#define RPN_FIRST (0U - 3000U)
+#define RPN_CHANGED (RPN_FIRST - 1)
+#define RPN_ERROR (RPN_FIRST - 2)
+
+/* What RPN_ERROR carries: the error's text, valid during the notification. */
+typedef struct {
+    NMHDR hdr;
+    LPCWSTR message;
+} NMRAMPLETERROR;
+
+/* Registers RAMPLET_CLASS for this module; TRUE also when it already is. */
+BOOL Ramplet_Register(HINSTANCE instance);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

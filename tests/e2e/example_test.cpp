@@ -1,0 +1,202 @@
+// An example built against the installed package (examples/qt, or
+// examples/win32 under Wine): two editors, a line of text under each
+// listing its stops.  Driven as a person would; after each gesture the text
+// of each editor, copied from its line as a person would copy it, lists the
+// stops its picture shows.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/e2e/harness/colour_dialog.h"
+#include "tests/e2e/harness/expected_editor.h"
+#include "tests/e2e/harness/ramplet_app.h"
+#include "tests/e2e/harness/screen.h"
+#include "tests/e2e/harness/x_session.h"
+
+namespace e2e {
+namespace {
+
+// The top-left pixel of the bar's frame, the first of a long black run, in
+// the editor's own picture.
+struct FrameCorner {
+    int x = 0;
+    int y = 0;
+};
+
+std::optional<FrameCorner> FirstLongBlackRun(const kit::Surface& picture, int fromRow) {
+    constexpr int kLongRun = 300;
+    for (int y = fromRow; y < picture.Height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < picture.Width(); ++x) {
+            run = picture.At(x, y) == kBlack ? run + 1 : 0;
+            if (run == kLongRun) return FrameCorner{x - kLongRun + 1, y};
+        }
+    }
+    return std::nullopt;
+}
+
+// The example's editors on the screen, top to bottom, found by the frame of
+// their bars.
+std::vector<ScreenRect> FindEditors(const ScreenRect& client) {
+    const kit::Surface screen = Capture(client);
+    const FrameCorner inEditor = *FirstLongBlackRun(PictureOf(kDefaultStops), 0);
+    std::vector<ScreenRect> editors;
+    for (int row = 0;;) {
+        const std::optional<FrameCorner> corner = FirstLongBlackRun(screen, row);
+        if (!corner) break;
+        editors.push_back({client.x + corner->x - inEditor.x, client.y + corner->y - inEditor.y, kEditorWidth,
+                           kEditorHeight});
+        row = corner->y + kEditorHeight;
+    }
+    return editors;
+}
+
+class Example {
+public:
+    Example() : app_(Launch{.binary = RAMPLET_EXAMPLE, .windowName = "Ramplet example", .programsEditor = false}) {
+        WaitUntil([&] { return FindEditors(app_.Client()).size() == 2; }, kStartTimeout);
+        editors_ = FindEditors(app_.Client());
+        if (editors_.size() != 2) throw std::runtime_error("the two editors did not show\n" + app_.Report());
+        background_ = Capture(editors_[0]).At(0, 0);
+    }
+
+    RampletApp& App() { return app_; }
+    const ScreenRect& Editor(int k) const { return editors_[k]; }
+
+    void HoverAt(int k, int col, int row) const {
+        x::MoveTo(editors_[k].x + col + 1, editors_[k].y + row);
+        x::MoveTo(editors_[k].x + col, editors_[k].y + row);
+    }
+    void ClickAt(int k, int col, int row, int button = 1) const {
+        HoverAt(k, col, row);
+        x::Click(button);
+    }
+    void DoubleClickAt(int k, int col, int row) const {
+        HoverAt(k, col, row);
+        x::DoubleClick(1);
+    }
+
+    kit::Surface PictureOf(const Stops& stops) const {
+        ExpectedEditor e = EditorShowing(stops);
+        e.background = background_;
+        return BuildExpected(e);
+    }
+
+    // The line under the editor, selected whole and copied, as a person
+    // takes its text elsewhere.
+    std::string TextUnder(int k) const {
+        const ScreenRect& editor = editors_[k];
+        x::MoveTo(editor.x + editor.width / 2, editor.y + editor.height + 15);
+        x::Click(1);
+        x::Key("Home");
+        x::Key("shift+End");
+        x::Key("ctrl+c");
+        std::string text;
+        WaitUntil(
+            [&] {
+                const CommandResult r = RunCommand({RAMPLET_READ_CLIPBOARD}, Session().Environment());
+                text = r.out;
+                return r.Ok();
+            },
+            kChangeTimeout);
+        return text;
+    }
+
+    // Both lines list the stops both pictures show, as they are expected.
+    ::testing::AssertionResult ShowBoth(const Stops& upper, const Stops& lower, const std::string& label) {
+        const Stops expected[2] = {upper, lower};
+        for (int k = 0; k < 2; ++k) {
+            const std::string which = k == 0 ? "upper" : "lower";
+            if (::testing::AssertionResult shown = app_.Shows(editors_[k], PictureOf(expected[k]), label + ", " + which);
+                !shown)
+                return shown;
+            const std::string text = TextUnder(k);
+            const std::optional<Stops> listed = Parse(text);
+            if (!listed) return ::testing::AssertionFailure() << label << ": the " << which << " line reads \"" << text << "\"";
+            if (::testing::AssertionResult same = app_.Shows(editors_[k], PictureOf(*listed), label + ", " + which + " as listed");
+                !same)
+                return same << "\nthe " << which << " line reads \"" << text << "\"";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+private:
+    // "share #rrggbb-#rrggbb; ..." as the example writes it.
+    static std::optional<Stops> Parse(const std::string& text) {
+        Stops stops;
+        std::istringstream in(text);
+        for (std::string part; std::getline(in, part, ';');) {
+            std::istringstream fields(part);
+            double share = 0;
+            std::string colours;
+            if (!(fields >> share >> colours) || colours.size() != 15 || colours[0] != '#' || colours[7] != '-')
+                return std::nullopt;
+            const auto colour = [&](std::size_t at) {
+                const unsigned long rgb = std::stoul(colours.substr(at, 6), nullptr, 16);
+                return Rgb(int(rgb >> 16), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+            };
+            stops.push_back({share, colour(1), colour(9)});
+        }
+        if (stops.empty()) return std::nullopt;
+        return stops;
+    }
+
+    RampletApp app_;
+    std::vector<ScreenRect> editors_;
+    kit::Colour background_ = 0;
+};
+
+// The gestures one after the other in each editor, the other one left as
+// it is meanwhile.
+TEST(Example, EachGestureShowsInItsEditorsLineAndLeavesTheOtherEditorAlone) {
+    Example example;
+    Stops shown[2] = {kDefaultStops, kDefaultStops};
+    ASSERT_TRUE(example.ShowBoth(shown[0], shown[1], "start"));
+    for (int k = 0; k < 2; ++k) {
+        const std::string which = k == 0 ? " above" : " below";
+        const ScreenRect& editor = example.Editor(k);
+
+        example.ClickAt(k, 124, kMarkerRow);
+        shown[k] = kSplitAt124;
+        ASSERT_TRUE(example.ShowBoth(shown[0], shown[1], "insert at 124" + which));
+
+        // The new marker on 123, held on 121 and dragged to 200.
+        example.HoverAt(k, 121, kMarkerRow);
+        x::Press(1);
+        x::MoveTo(editor.x + 160, editor.y + kMarkerRow);
+        x::MoveTo(editor.x + 200, editor.y + kMarkerRow);
+        x::Release(1);
+        shown[k] = {{0.5, kBlack, Grey(76)}, {0.5, Grey(76), kWhite}};
+        ASSERT_TRUE(example.ShowBoth(shown[0], shown[1], "drag to 200" + which));
+
+        // The right end recoloured: cancelled, then accepted.
+        example.DoubleClickAt(k, 388, kMarkerRow);
+        XWindow dialog = 0;
+        ASSERT_TRUE(ColourDialogOpens(example.App(), dialog, "double click on the right end" + which));
+        Cancel(dialog, DialogCancel::CancelButton);
+        ASSERT_TRUE(ColourDialogCloses(example.App(), dialog));
+        ASSERT_TRUE(example.ShowBoth(shown[0], shown[1], "recolour cancelled" + which));
+        example.DoubleClickAt(k, 384, kMarkerRow);
+        ASSERT_TRUE(ColourDialogOpens(example.App(), dialog, "double click on the right end again" + which));
+        EnterColour("#c83264");
+        ASSERT_TRUE(ColourDialogCloses(example.App(), dialog));
+        shown[k] = {{0.5, kBlack, Grey(76)}, {0.5, Grey(76), Rgb(200, 50, 100)}};
+        ASSERT_TRUE(example.ShowBoth(shown[0], shown[1], "recoloured" + which));
+
+        // The inner marker, now on 199, removed with a right press.
+        example.ClickAt(k, 199, kMarkerRow, 3);
+        shown[k] = {{1, kBlack, Rgb(200, 50, 100)}};
+        ASSERT_TRUE(example.ShowBoth(shown[0], shown[1], "removed" + which));
+    }
+
+    // Closed with Alt+F4, which the window manager turns into a close.
+    x::Key("alt+F4");
+    const auto status = example.App().Process().WaitForExit(kChangeTimeout);
+    ASSERT_TRUE(status.has_value()) << example.App().Report();
+    EXPECT_EQ(*status, (ExitStatus{true, 0}));
+    EXPECT_EQ(example.App().Stdout(), "");
+    EXPECT_EQ(example.App().Stderr(), "");
+}
+
+}  // namespace
+}  // namespace e2e

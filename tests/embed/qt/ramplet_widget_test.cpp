@@ -1,0 +1,307 @@
+// RampletWidget as a program uses it: in a window of its own, beside
+// another editor, driven by Qt's input, read and set through its API.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+#include <QColorDialog>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "tests/embed/qt/widget_test_support.h"
+
+namespace {
+
+using widget_test::ProcessUntil;
+
+// Input as the window system gives it: to the host's window, at the point
+// of the editor's marker strip (row 55 of a 70-pixel editor), and Qt finds
+// the widget under it.
+QPoint InStrip(QWidget* editor, int x) { return editor->mapTo(editor->window(), QPoint(x, editor->height() * 55 / 70)); }
+QWindow* HostOf(QWidget* editor) { return editor->window()->windowHandle(); }
+void Move(QWidget* editor, int x) { QTest::mouseMove(HostOf(editor), InStrip(editor, x)); }
+void Press(QWidget* editor, int x, Qt::MouseButton button = Qt::LeftButton) {
+    Move(editor, x);
+    QTest::mousePress(HostOf(editor), button, Qt::NoModifier, InStrip(editor, x));
+}
+void Release(QWidget* editor, int x, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseRelease(HostOf(editor), button, Qt::NoModifier, InStrip(editor, x));
+}
+void DoubleClick(QWidget* editor, int x) {
+    Move(editor, x);
+    QTest::mouseDClick(HostOf(editor), Qt::LeftButton, Qt::NoModifier, InStrip(editor, x));
+}
+
+using Stops = QList<RampletWidget::Stop>;
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+bool Same(const Stops& a, const Stops& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype k = 0; k < a.size(); ++k) {
+        if (a[k].share != b[k].share || a[k].start != b[k].start || a[k].end != b[k].end) return false;
+    }
+    return true;
+}
+
+std::string Describe(const Stops& stops) {
+    std::string text;
+    for (const auto& s : stops) {
+        text += std::to_string(s.share) + " " + s.start.name().toStdString() + "-" + s.end.name().toStdString() + "; ";
+    }
+    return text;
+}
+
+// A host window with two editors one above the other, as an example would
+// lay them out, on a background of its own.
+class TwoEditors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        widget_test::App();
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, background);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        first = new RampletWidget;
+        second = new RampletWidget;
+        layout->addWidget(first);
+        layout->addWidget(second);
+        window.show();
+        ASSERT_TRUE(ProcessUntil([&] { return first->width() == 400 && ShowsDefault(*first); }))
+            << first->width() << " x " << first->height() << " " << std::hex << widget_test::Picture(*first).pixel(124, 20) << " " << widget_test::Picture(*first).pixel(0, 0) << " " << widget_test::Picture(*first).pixel(200, 60);
+    }
+
+    static bool ShowsDefault(RampletWidget& editor) {
+        return widget_test::Picture(editor).pixel(124, 20) != widget_test::Picture(editor).pixel(0, 0);
+    }
+
+    QColor background{51, 102, 153};
+    struct AppFirst {
+        AppFirst() { widget_test::App(); }
+    } appFirst;
+    QWidget window;
+    RampletWidget* first = nullptr;
+    RampletWidget* second = nullptr;
+};
+
+TEST_F(TwoEditors, StartsAsTheProgramsEditorWithOneBlackToWhiteStop) {
+    EXPECT_EQ(first->sizeHint(), QSize(400, 70));
+    EXPECT_EQ(first->size(), QSize(400, 70));
+    EXPECT_TRUE(Same(first->stops(), Stops{{1.0, kBlack, kWhite}})) << Describe(first->stops());
+    EXPECT_EQ(first->gradientStops(), (QGradientStops{{0.0, kBlack}, {1.0, kWhite}}));
+}
+
+// Where the program's window shows its own background, the widget shows
+// its parent's; every other pixel is the program's editor's.
+TEST_F(TwoEditors, ShowsExactlyTheProgramsEditorOnItsParentsBackground) {
+    const Stops three{{0.25, QColor(255, 0, 0), QColor(0, 255, 0)},
+                      {0.5, QColor(0, 255, 0), QColor(0, 0, 255)},
+                      {0.25, QColor(10, 20, 30), kWhite}};
+    for (const Stops& stops : {Stops{}, three}) {
+        if (!stops.isEmpty()) {
+            ASSERT_TRUE(first->setStops(stops));
+        }
+        const QImage expected = widget_test::ProgramEditor(400, 70, stops, background);
+        EXPECT_TRUE(ProcessUntil([&] { return widget_test::Picture(*first) == expected; }))
+            << "stops: " << Describe(stops);
+    }
+    EXPECT_EQ(widget_test::Picture(*first).pixel(0, 0), background.rgb());
+}
+
+TEST_F(TwoEditors, MarginsFollowTheParentsPaletteWhenItChanges) {
+    const QColor olive(128, 128, 0);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, olive);
+    window.setPalette(palette);
+    EXPECT_TRUE(ProcessUntil([&] { return widget_test::Picture(*second).pixel(3, 35) == olive.rgb(); }));
+    EXPECT_TRUE(ProcessUntil([&] {
+        return widget_test::Picture(*second) == widget_test::ProgramEditor(400, 70, {}, olive);
+    }));
+}
+
+// Laid out again from the size its layout gives it, as the program's
+// editor would be at that size.
+TEST_F(TwoEditors, ResizedItLaysItselfOutFromItsNewSize) {
+    first->setMinimumSize(600, 90);
+    EXPECT_TRUE(ProcessUntil([&] { return first->size() == QSize(600, 90); }));
+    const QImage expected = widget_test::ProgramEditor(600, 90, {}, background);
+    EXPECT_TRUE(ProcessUntil([&] { return widget_test::Picture(*first) == expected; }));
+}
+
+TEST_F(TwoEditors, SetStopsRefusesWhatCannotCoverTheBarAndChangesNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Stops before{{0.4, kBlack, QColor(9, 9, 9)}, {0.6, QColor(9, 9, 9), kWhite}};
+    ASSERT_TRUE(first->setStops(before));
+    QSignalSpy changed(first, &RampletWidget::stopsChanged);
+    const struct {
+        const char* what;
+        Stops stops;
+    } refused[] = {
+        {"no stop", {}},
+        {"a negative share", {{-0.5, kBlack, kWhite}, {1.5, kBlack, kWhite}}},
+        {"a share not a number", {{nan, kBlack, kWhite}}},
+        {"an infinite share", {{inf, kBlack, kWhite}, {-inf, kBlack, kWhite}}},
+        {"shares short of the bar", {{0.5, kBlack, kWhite}, {0.4, kBlack, kWhite}}},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(first->setStops(c.stops)) << c.what;
+        EXPECT_TRUE(Same(first->stops(), before)) << c.what << ": " << Describe(first->stops());
+    }
+    const Stops after{{0.5, QColor(1, 2, 3), QColor(4, 5, 6)}, {0.5, QColor(4, 5, 6), QColor(7, 8, 9)}};
+    EXPECT_TRUE(first->setStops(after));
+    EXPECT_TRUE(Same(first->stops(), after));
+    widget_test::Settle();
+    EXPECT_EQ(changed.count(), 0) << "a change through the API is not the user's";
+    EXPECT_TRUE(Same(second->stops(), Stops{{1.0, kBlack, kWhite}}));
+}
+
+TEST_F(TwoEditors, GradientStopsDoubleABoundaryOnlyWhereItsColoursDiffer) {
+    const QColor grey(128, 128, 128), red(255, 0, 0);
+    ASSERT_TRUE(first->setStops({{0.25, kBlack, grey}, {0.25, grey, red}, {0.5, kWhite, kBlack}}));
+    EXPECT_EQ(first->gradientStops(),
+              (QGradientStops{{0.0, kBlack}, {0.25, grey}, {0.5, red}, {0.5, kWhite}, {1.0, kBlack}}));
+}
+
+// Each gesture changes the editor it was made in, tells of it once per
+// change, and leaves the other editor as it was.
+TEST_F(TwoEditors, EachGestureChangesOnlyItsEditorAndTellsOfIt) {
+    QSignalSpy firstChanged(first, &RampletWidget::stopsChanged);
+    QSignalSpy secondChanged(second, &RampletWidget::stopsChanged);
+
+    Press(first, 124);
+    Release(first, 124);
+    ASSERT_TRUE(ProcessUntil([&] { return first->stops().size() == 2; })) << Describe(first->stops());
+    EXPECT_EQ(firstChanged.count(), 1);
+    const double inserted = first->stops()[0].share;
+
+    // A drag of two steps, each moving the boundary.
+    Press(first, 124);
+    Move(first, 160);
+    ASSERT_TRUE(ProcessUntil([&] { return first->stops()[0].share != inserted; }));
+    Move(first, 250);
+    ASSERT_TRUE(ProcessUntil([&] { return firstChanged.count() == 3; }));
+    Release(first, 250);
+    EXPECT_GT(first->stops()[0].share, inserted);
+
+    // Removed with a right press on its marker.
+    Press(first, 250, Qt::RightButton);
+    Release(first, 250, Qt::RightButton);
+    ASSERT_TRUE(ProcessUntil([&] { return first->stops().size() == 1; }));
+    EXPECT_EQ(firstChanged.count(), 4);
+
+    widget_test::Settle();
+    EXPECT_EQ(firstChanged.count(), 4);
+    EXPECT_EQ(secondChanged.count(), 0);
+    EXPECT_TRUE(Same(second->stops(), Stops{{1.0, kBlack, kWhite}}));
+}
+
+TEST_F(TwoEditors, RecolourTellsOfAnAcceptedColourOnlyAndTheDialogBelongsToTheWindow) {
+    QSignalSpy changed(second, &RampletWidget::stopsChanged);
+    for (const bool accept : {false, true}) {
+        bool answered = false;
+        QWidget* owner = nullptr;
+        widget_test::AnswerColourDialog(
+            [&](QWidget* dialog) {
+                owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+                auto* colours = qobject_cast<QColorDialog*>(dialog);
+                colours->setCurrentColor(QColor(255, 0, 0));
+                if (accept) {
+                    colours->accept();
+                } else {
+                    colours->reject();
+                }
+            },
+            answered);
+        DoubleClick(second, 389);
+        ASSERT_TRUE(ProcessUntil([&] { return answered; }));
+        widget_test::Settle();
+        EXPECT_EQ(owner, &window);
+        EXPECT_EQ(changed.count(), accept ? 1 : 0);
+        EXPECT_EQ(second->stops()[0].end, accept ? QColor(255, 0, 0) : kWhite);
+    }
+    EXPECT_TRUE(Same(first->stops(), Stops{{1.0, kBlack, kWhite}}));
+}
+
+// An error inside the editor's handling (here from the host's own slot)
+// goes to the host: the editor carries on, nothing is written, no dialog.
+TEST_F(TwoEditors, AnErrorInTheEditorIsToldToTheHostAndTheEditorCarriesOn) {
+    const std::filesystem::path log = std::filesystem::current_path() / "Error.log";
+    const bool logBefore = std::filesystem::exists(log);
+    QSignalSpy errors(first, &RampletWidget::errorOccurred);
+    const QMetaObject::Connection failing =
+        QObject::connect(first, &RampletWidget::stopsChanged, [] { throw std::runtime_error("the host's slot failed"); });
+    Press(first, 124);
+    Release(first, 124);
+    ASSERT_TRUE(ProcessUntil([&] { return errors.count() == 1; }));
+    EXPECT_EQ(errors.at(0).at(0).toString(), QString("the host's slot failed"));
+    QObject::disconnect(failing);
+
+    Press(first, 300);
+    Release(first, 300);
+    EXPECT_TRUE(ProcessUntil([&] { return first->stops().size() == 3; })) << Describe(first->stops());
+    EXPECT_EQ(std::filesystem::exists(log), logBefore);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// With editors in two windows, the dialog of the one recoloured belongs to
+// that one's window, whichever window came last.
+TEST(RampletWidgetWindows, TheColourDialogBelongsToTheWindowOfTheEditorRecoloured) {
+    widget_test::App();
+    QWidget windows[2];
+    RampletWidget* editors[2] = {new RampletWidget(&windows[0]), new RampletWidget(&windows[1])};
+    for (QWidget& window : windows) window.show();
+    ASSERT_TRUE(ProcessUntil([&] { return editors[0]->isVisible() && editors[1]->isVisible(); }));
+    widget_test::Settle();
+    bool answered = false;
+    QWidget* owner = nullptr;
+    widget_test::AnswerColourDialog(
+        [&](QWidget* dialog) {
+            owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+            qobject_cast<QColorDialog*>(dialog)->reject();
+        },
+        answered);
+    DoubleClick(editors[0], 389);
+    ASSERT_TRUE(ProcessUntil([&] { return answered; }));
+    EXPECT_EQ(owner, &windows[0]);
+}
+
+TEST(RampletWidgetLifetime, EditorsComeAndGoInsideAWindowThatStays) {
+    widget_test::App();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    window.resize(500, 300);
+    window.show();
+    for (int round = 0; round < 3; ++round) {
+        auto* editor = new RampletWidget;
+        layout->addWidget(editor);
+        ASSERT_TRUE(editor->setStops({{0.5, kBlack, kWhite}, {0.5, kWhite, kBlack}}));
+        widget_test::Settle();
+        delete editor;
+    }
+    // And one deleted from its own signal.
+    auto* editor = new RampletWidget;
+    layout->addWidget(editor);
+    editor->show();
+    ASSERT_TRUE(ProcessUntil([&] { return editor->width() > 0 && editor->isVisible(); }))
+        << editor->width() << " " << editor->isVisible() << " " << window.isVisible();
+    bool deleted = false;
+    QObject::connect(editor, &RampletWidget::stopsChanged, [&] {
+        delete editor;
+        deleted = true;
+    });
+    Press(editor, 124);
+    EXPECT_TRUE(ProcessUntil([&] { return deleted; }));
+    widget_test::Settle();
+}
+
+}  // namespace

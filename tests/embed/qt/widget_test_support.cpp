@@ -1,0 +1,93 @@
+#include "tests/embed/qt/widget_test_support.h"
+
+#include <memory>
+#include <vector>
+
+#include <QColorDialog>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include "ramp/ramplet.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/window.h"
+
+namespace widget_test {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "embed_qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+bool ProcessUntil(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(5000);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+QImage Picture(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QImage ProgramEditor(int width, int height, const QList<RampletWidget::Stop>& stops, QColor background) {
+    const kit::Colour pane = static_cast<kit::Colour>(background.red()) |
+                             (static_cast<kit::Colour>(background.green()) << 8) |
+                             (static_cast<kit::Colour>(background.blue()) << 16);
+    auto main = kit::TWindow::New({.nTop = 0, .nLeft = 0, .nBottom = height + 100, .nRight = width + 100,
+                                   .cCaption = "Ramplet test", .nClrBack = pane, .lPixel = true});
+    kit::TheWindowSystem().ShowWindow(main->hWnd, kit::SW_SHOWNORMAL);
+    auto ramp = TRamplet::New({.nWidth = width, .nHeight = height, .oWnd = main.get()});
+    std::vector<RampletStop> given;
+    for (const RampletWidget::Stop& s : stops) {
+        const auto kit = [](QColor c) {
+            return static_cast<kit::Colour>(c.red()) | (static_cast<kit::Colour>(c.green()) << 8) |
+                   (static_cast<kit::Colour>(c.blue()) << 16);
+        };
+        given.push_back({s.share, kit(s.start), kit(s.end)});
+    }
+    if (!given.empty()) ramp->SetStops(given);
+    kit::TheWindowSystem().PumpMessages();
+    const kit::Surface* surface = kit::TheWindowSystem().GetSurface(main->hWnd);
+    const kit::PixelRect r = kit::TheWindowSystem().GetWindowRect(ramp->hWnd);
+    QImage image(r.Width(), r.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < r.Height(); ++y)
+        for (int x = 0; x < r.Width(); ++x) {
+            const kit::Colour c = surface->At(r.left + x, r.top + y);
+            image.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        }
+    return image;
+}
+
+void AnswerColourDialog(std::function<void(QWidget* dialog)> answer, bool& answered) {
+    answered = false;
+    auto* timer = new QTimer(&App());
+    auto deadline = std::make_shared<QDeadlineTimer>(5000);
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, answer = std::move(answer), &answered] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && qobject_cast<QColorDialog*>(widget)) {
+                timer->deleteLater();
+                timer->stop();
+                answered = true;
+                answer(widget);
+                return;
+            }
+        }
+        if (deadline->hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+}
+
+}  // namespace widget_test

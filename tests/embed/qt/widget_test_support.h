@@ -1,0 +1,35 @@
+// What the widget's tests share: one QApplication on the offscreen platform
+// for the whole test process, waiting for Qt, the widget's picture, and the
+// program's own editor painted by the kit for comparison.
+#pragma once
+
+#include <functional>
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <ramplet/ramplet_widget.h>
+
+namespace widget_test {
+
+QApplication& App();
+
+// Runs Qt's events until `done` holds or a generous bound passes.
+bool ProcessUntil(const std::function<bool()>& done);
+// Runs Qt's events until none is left for a moment.
+void Settle();
+
+// What the widget shows, as RGB32.
+QImage Picture(QWidget& widget);
+
+// The program's editor of this size with these stops, painted by the kit
+// in a window of its own whose background is `background`.
+QImage ProgramEditor(int width, int height, const QList<RampletWidget::Stop>& stops, QColor background);
+
+// Answers the colour dialog once it is open, from inside its own loop; a
+// dialog that never opens leaves `answered` false.
+void AnswerColourDialog(std::function<void(QWidget* dialog)> answer, bool& answered);
+
+}  // namespace widget_test

@@ -1,0 +1,196 @@
+// The editor as a Win32 control, as a program uses it: registered, made
+// with CreateWindowExW twice in a window of the test's own, driven through
+// its messages and through input as Windows delivers it, its notifications
+// counted by the parent.
+#include <gtest/gtest.h>
+
+#include <ramplet/ramplet_control.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int kUpperId = 7;
+constexpr int kLowerId = 8;
+
+struct Notification {
+    HWND from;
+    UINT_PTR id;
+    UINT code;
+};
+std::vector<Notification> gNotifications;
+
+LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY) {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        gNotifications.push_back({header->hwndFrom, header->idFrom, header->code});
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// The host's own loop, run until `done` holds or a generous bound passes.
+template <class Done>
+bool PumpUntil(Done done) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > 5000) return false;
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(5);
+    }
+    return true;
+}
+
+void PumpPending() {
+    PumpUntil([] {
+        MSG msg;
+        return !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    });
+}
+
+std::vector<RAMPLETSTOP> StopsOf(HWND control) {
+    std::vector<RAMPLETSTOP> stops(static_cast<std::size_t>(SendMessageW(control, RPM_GETSTOPCOUNT, 0, 0)));
+    const LRESULT written =
+        SendMessageW(control, RPM_GETSTOPS, stops.size(), reinterpret_cast<LPARAM>(stops.data()));
+    stops.resize(static_cast<std::size_t>(written));
+    return stops;
+}
+
+bool Same(const std::vector<RAMPLETSTOP>& a, const std::vector<RAMPLETSTOP>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (a[k].share != b[k].share || a[k].start != b[k].start || a[k].end != b[k].end) return false;
+    return true;
+}
+
+const RAMPLETSTOP kDefault{1.0, RGB(0, 0, 0), RGB(255, 255, 255)};
+
+class TwoControls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        ASSERT_TRUE(Ramplet_Register(instance));
+        ASSERT_TRUE(Ramplet_Register(instance)) << "a second registration is no failure";
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = HostProc;
+        wc.hInstance = instance;
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.lpszClassName = L"RampletTestHost";
+        RegisterClassExW(&wc);
+        host = CreateWindowExW(0, L"RampletTestHost", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 300,
+                               nullptr, nullptr, instance, nullptr);
+        ASSERT_NE(host, nullptr);
+        upper = Make(kUpperId, 10);
+        lower = Make(kLowerId, 100);
+        ASSERT_NE(upper, nullptr);
+        ASSERT_NE(lower, nullptr);
+        PumpPending();
+        gNotifications.clear();
+    }
+    void TearDown() override {
+        if (host) DestroyWindow(host);
+        PumpPending();
+    }
+
+    HWND Make(int id, int top) const {
+        return CreateWindowExW(0, RAMPLET_CLASS, L"", WS_CHILD | WS_VISIBLE, 10, top, 400, 70, host,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    }
+
+    // A press and a release at a pixel of the control, as Windows delivers
+    // them to the window under the pointer there.
+    static void Click(HWND control, int x, int y, UINT down, UINT up, WPARAM held) {
+        POINT at{x, y};
+        HWND under = ChildWindowFromPoint(control, at);
+        MapWindowPoints(control, under, &at, 1);
+        PostMessageW(under, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+        PostMessageW(under, down, held, MAKELPARAM(at.x, at.y));
+        PostMessageW(under, up, 0, MAKELPARAM(at.x, at.y));
+    }
+
+    HWND host = nullptr;
+    HWND upper = nullptr;
+    HWND lower = nullptr;
+};
+
+TEST_F(TwoControls, StartWithTheProgramsOneStopAndGiveItOnlyToRoomEnough) {
+    EXPECT_EQ(SendMessageW(upper, RPM_GETSTOPCOUNT, 0, 0), 1);
+    RAMPLETSTOP out[2] = {{-1, 1, 1}, {-1, 1, 1}};
+    EXPECT_EQ(SendMessageW(upper, RPM_GETSTOPS, 0, reinterpret_cast<LPARAM>(out)), 0);
+    EXPECT_EQ(out[0].share, -1) << "nothing written when the capacity is too small";
+    EXPECT_EQ(SendMessageW(upper, RPM_GETSTOPS, 2, reinterpret_cast<LPARAM>(out)), 1);
+    EXPECT_TRUE(Same({out[0]}, {kDefault}));
+    EXPECT_EQ(out[1].share, -1);
+}
+
+TEST_F(TwoControls, SetStopsRefusesWhatCannotCoverTheBarAndTellsNoOne) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<RAMPLETSTOP> two{{0.25, RGB(1, 2, 3), RGB(4, 5, 6)}, {0.75, RGB(4, 5, 6), RGB(7, 8, 9)}};
+    const std::vector<std::vector<RAMPLETSTOP>> refused{
+        {},
+        {{-0.5, 0, 0}, {1.5, 0, 0}},
+        {{nan, 0, 0}},
+        {{inf, 0, 0}},
+        {{0.5, 0, 0}, {0.49, 0, 0}},
+    };
+    for (const auto& stops : refused) {
+        EXPECT_EQ(SendMessageW(upper, RPM_SETSTOPS, stops.size(), reinterpret_cast<LPARAM>(stops.data())), FALSE)
+            << stops.size() << " stops";
+        EXPECT_TRUE(Same(StopsOf(upper), {kDefault}));
+    }
+    EXPECT_EQ(SendMessageW(upper, RPM_SETSTOPS, 1, 0), FALSE) << "stops at a null address";
+    EXPECT_EQ(SendMessageW(upper, RPM_SETSTOPS, two.size(), reinterpret_cast<LPARAM>(two.data())), TRUE);
+    EXPECT_TRUE(Same(StopsOf(upper), two));
+    PumpPending();
+    EXPECT_TRUE(gNotifications.empty()) << "a change through the messages is not the user's";
+    EXPECT_TRUE(Same(StopsOf(lower), {kDefault}));
+}
+
+TEST_F(TwoControls, EachGestureIsToldOnceByItsControlAndLeavesTheOtherAlone) {
+    Click(upper, 124, 55, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);  // inserts a stop
+    ASSERT_TRUE(PumpUntil([&] { return StopsOf(upper).size() == 2; }));
+    Click(upper, 123, 55, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);  // removes it
+    ASSERT_TRUE(PumpUntil([&] { return StopsOf(upper).size() == 1; }));
+    PumpPending();
+    ASSERT_EQ(gNotifications.size(), 2u);
+    for (const Notification& n : gNotifications) {
+        EXPECT_EQ(n.from, upper);
+        EXPECT_EQ(n.id, static_cast<UINT_PTR>(kUpperId));
+        EXPECT_EQ(n.code, RPN_CHANGED);
+    }
+    EXPECT_TRUE(Same(StopsOf(lower), {kDefault}));
+}
+
+// The editor's window inside the control follows the control's size.
+TEST_F(TwoControls, FillTheSizeTheirParentGivesThem) {
+    MoveWindow(upper, 10, 10, 600, 90, TRUE);
+    PumpPending();
+    HWND inside = GetWindow(upper, GW_CHILD);
+    ASSERT_NE(inside, nullptr);
+    RECT area{};
+    GetClientRect(inside, &area);
+    EXPECT_EQ(area.right, 600);
+    EXPECT_EQ(area.bottom, 90);
+    EXPECT_TRUE(Same(StopsOf(upper), {kDefault}));
+}
+
+TEST_F(TwoControls, GoWithTheirParent) {
+    DestroyWindow(host);
+    host = nullptr;
+    EXPECT_FALSE(IsWindow(upper));
+    EXPECT_FALSE(IsWindow(lower));
+    PumpPending();
+    // And the class serves a new window afterwards.
+    SetUp();
+    EXPECT_TRUE(Same(StopsOf(upper), {kDefault}));
+}
+
+}  // namespace
