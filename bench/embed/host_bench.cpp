@@ -1,15 +1,20 @@
 // embed_bench: what editors cost a Qt program that hosts them, on the
 // offscreen platform.  A host with twenty editors against a host with one,
-// in one run: the time to the first frame, the heap each further editor
-// holds and the most it held on the way there, and which editors a
-// repaint of one of them paints again.  The ratios and the goals follow
-// the benchmarks' own lines.
+// in one run: the time a host program takes from its start to its first
+// frame (embed_host, started afresh each time), the same for a window made
+// inside a running program, the heap each further editor holds and the most
+// it held on the way there, and which editors a repaint of one of them
+// paints again.  The ratios and the goals follow the benchmarks' own lines.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
-#include <string>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <QAbstractEventDispatcher>
@@ -96,6 +101,46 @@ void FirstFrame(benchmark::State& state, bool plain) {
 void BM_FirstFrame(benchmark::State& state) { FirstFrame(state, false); }
 void BM_PlainWidgets(benchmark::State& state) { FirstFrame(state, true); }
 
+// A host program's start to its first frame: embed_host (beside this
+// program) started with `count` editors, timed until it says every editor
+// has painted; its exit is not timed.
+std::string HostProgram() {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) throw std::runtime_error("cannot find embed_bench's own folder");
+    const std::string path(self, static_cast<std::size_t>(n));
+    return path.substr(0, path.rfind('/') + 1) + "embed_host";
+}
+
+void BM_HostStart(benchmark::State& state) {
+    const std::string program = HostProgram();
+    const std::string count = std::to_string(state.range(0));
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            state.SkipWithError("pipe failed");
+            return;
+        }
+        const std::string readyFd = std::to_string(fds[1]);
+        char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(count.c_str()),
+                        const_cast<char*>(readyFd.c_str()), nullptr};
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ);
+        close(fds[1]);
+        char ready = 0;
+        const bool painted = spawned == 0 && read(fds[0], &ready, 1) == 1;
+        close(fds[0]);
+        state.PauseTiming();
+        int status = 0;
+        if (spawned == 0) waitpid(child, &status, 0);
+        state.ResumeTiming();
+        if (!painted || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError(("embed_host did not show its first frame: " + program).c_str());
+            return;
+        }
+    }
+}
+
 // A change to one editor of twenty: how many editors' windows paint again.
 void BM_RepaintOne(benchmark::State& state) {
     Host host(kMany, false);
@@ -128,9 +173,10 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         const std::string many = "/" + std::to_string(kMany);
-        const Run& one = runs_["BM_FirstFrame/1"];
-        const Run& twenty = runs_["BM_FirstFrame" + many];
-        const double time = twenty.GetAdjustedRealTime() / one.GetAdjustedRealTime();
+        const double start = runs_["BM_HostStart" + many].GetAdjustedRealTime() /
+                             runs_["BM_HostStart/1"].GetAdjustedRealTime();
+        const double window = runs_["BM_FirstFrame" + many].GetAdjustedRealTime() /
+                              runs_["BM_FirstFrame/1"].GetAdjustedRealTime();
         const auto perEditor = [&](const char* counter) {
             const auto grown = [&](const std::string& name) {
                 return runs_[name + many].counters.at(counter).value - runs_[name + "/1"].counters.at(counter).value;
@@ -139,8 +185,11 @@ public:
         };
         const double plainTime = runs_["BM_PlainWidgets" + many].GetAdjustedRealTime() /
                                  runs_["BM_PlainWidgets/1"].GetAdjustedRealTime();
-        std::printf("\nfirst frame, %d editors / 1 editor: %.2f (goal: at most 1.2)\n", kMany, time);
-        std::printf("first frame, %d plain widgets / 1 plain widget, for comparison: %.2f\n", kMany, plainTime);
+        std::printf("\na host program's start to its first frame, %d editors / 1 editor: %.2f (goal: at most 1.2)\n",
+                    kMany, start);
+        std::printf("a window made in a running program to its first frame, %d editors / 1 editor: %.2f\n", kMany,
+                    window);
+        std::printf("the same for %d plain widgets / 1 plain widget, for comparison: %.2f\n", kMany, plainTime);
         std::printf("heap of each editor after the first, beyond a plain widget: held %.2f, peak %.2f pixel buffers"
                     " (goal: peak at most 2)\n",
                     perEditor("heap_held"), perEditor("heap_peak"));
@@ -159,6 +208,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RegisterBenchmark("BM_HostStart", BM_HostStart)->Arg(1)->Arg(kMany)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_FirstFrame", BM_FirstFrame)->Arg(1)->Arg(kMany)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PlainWidgets", BM_PlainWidgets)->Arg(1)->Arg(kMany)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_RepaintOne", BM_RepaintOne)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,35 @@
+// embed_host: a Qt program whose one window holds a column of editors, as a
+// program that hosts them would start.  embed_bench starts it to time a
+// host's start to its first frame.  Once every editor has painted and Qt has
+// nothing left to do, it writes one byte to the descriptor named by its
+// second argument and ends.
+//   embed_host COUNT READY_FD
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <ramplet/ramplet_widget.h>
+
+int main(int argc, char** argv) {
+    if (argc != 3) return 2;
+    const int count = std::atoi(argv[1]);
+    const int readyFd = std::atoi(argv[2]);
+    QApplication app(argc, argv);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    for (int k = 0; k < count; ++k) {
+        auto* editor = new RampletWidget;
+        editor->setFixedSize(editor->sizeHint());
+        layout->addWidget(editor);
+    }
+    window.show();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int quiet = 0; quiet < 2;) quiet = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : quiet + 1;
+    const char ready = 1;
+    return write(readyFd, &ready, 1) == 1 ? 0 : 1;
+}
