@@ -173,6 +173,10 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         const std::string many = "/" + std::to_string(kMany);
+        // A filtered run has no ratios to print.
+        for (const char* name : {"BM_HostStart", "BM_FirstFrame", "BM_PlainWidgets"})
+            if (!runs_.count(name + many) || !runs_.count(std::string(name) + "/1")) return;
+        if (!runs_.count("BM_RepaintOne")) return;
         const double start = runs_["BM_HostStart" + many].GetAdjustedRealTime() /
                              runs_["BM_HostStart/1"].GetAdjustedRealTime();
         const double window = runs_["BM_FirstFrame" + many].GetAdjustedRealTime() /
