@@ -12,12 +12,14 @@
 
 #include <ramplet/ramplet_widget.h>
 
+#include "tests/support/qt_process_until.h"
+
 namespace widget_test {
 
 QApplication& App();
 
-// Runs Qt's events until `done` holds or a generous bound passes.
-bool ProcessUntil(const std::function<bool()>& done);
+using test::ProcessUntil;
+
 // Runs Qt's events until none is left for a moment.
 void Settle();
 

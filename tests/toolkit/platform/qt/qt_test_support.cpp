@@ -40,15 +40,6 @@ kit::TopLevelRequest MainWindowRequest() {
     return request;
 }
 
-bool ProcessUntil(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 QWidget* FindTopLevel(const char* objectName) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible() && widget->objectName() == QLatin1String(objectName)) return widget;

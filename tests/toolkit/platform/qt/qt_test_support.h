@@ -12,6 +12,8 @@
 #include "toolkit/platform/platform.h"
 #include "toolkit/platform/qt/qt_platform.h"
 
+#include "tests/support/qt_process_until.h"
+
 namespace qt_test {
 
 // Started on the offscreen platform unless QT_QPA_PLATFORM names another.
@@ -20,9 +22,7 @@ kit::QtPlatform& SharedPlatform();
 // The main window as the program asks for it.
 kit::TopLevelRequest MainWindowRequest();
 
-// Runs Qt's events until `done` holds or a generous bound passes; returns
-// whether it holds.
-bool ProcessUntil(const std::function<bool()>& done);
+using test::ProcessUntil;
 
 // The visible top-level widget of this object name, or null.
 QWidget* FindTopLevel(const char* objectName);
