@@ -2,6 +2,7 @@
 // another editor, driven by Qt's input, read and set through its API.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -230,6 +231,29 @@ TEST_F(TwoEditors, RecolourTellsOfAnAcceptedColourOnlyAndTheDialogBelongsToTheWi
         EXPECT_EQ(second->stops()[0].end, accept ? QColor(255, 0, 0) : kWhite);
     }
     EXPECT_TRUE(Same(first->stops(), Stops{{1.0, kBlack, kWhite}}));
+}
+
+// The dialog shows the editor's sixteen greys, but the host's own custom
+// colours are what its settings keep.
+TEST_F(TwoEditors, RecolouringLeavesTheHostsCustomColoursAsTheyWere) {
+    std::array<QColor, 16> hosts;
+    for (int i = 0; i < 16; ++i) {
+        hosts[i] = QColor(i * 16, 255 - i * 16, 77);
+        QColorDialog::setCustomColor(i, hosts[i]);
+    }
+    bool answered = false;
+    QColor shown;
+    widget_test::AnswerColourDialog(
+        [&](QWidget* dialog) {
+            shown = QColorDialog::customColor(0);
+            qobject_cast<QColorDialog*>(dialog)->accept();
+        },
+        answered);
+    DoubleClick(second, 389);
+    ASSERT_TRUE(ProcessUntil([&] { return answered; }));
+    widget_test::Settle();
+    EXPECT_NE(shown, hosts[0]);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(QColorDialog::customColor(i), hosts[i]) << "custom colour " << i;
 }
 
 // An error inside the editor's handling (here from the host's own slot)

@@ -11,8 +11,12 @@ namespace kit {
 std::optional<Colour> RunColourDialog(QWidget* parent, Colour initial,
                                       const std::array<Colour, 16>& customColours,
                                       const std::function<void()>& pump) {
-    // Custom colours are not kept from one call to the next.
+    // Custom colours are not kept from one call to the next.  A program
+    // hosting the editor keeps its own: they are put back before the dialog
+    // goes, as the dialog saves them to the program's settings then.
+    std::array<QColor, 16> hostsColours;
     for (int i = 0; i < static_cast<int>(customColours.size()); ++i) {
+        hostsColours[i] = QColorDialog::customColor(i);
         QColorDialog::setCustomColor(i, ToQColor(customColours[i]));
     }
     // Held by a guard: the dialog dies with its parent should that go first.
@@ -36,6 +40,7 @@ std::optional<Colour> RunColourDialog(QWidget* parent, Colour initial,
 
     std::optional<Colour> chosen;
     if (dialog && result == QDialog::Accepted) chosen = FromQColor(dialog->selectedColor());
+    for (int i = 0; i < static_cast<int>(hostsColours.size()); ++i) QColorDialog::setCustomColor(i, hostsColours[i]);
     delete dialog.data();
     return chosen;
 }
