@@ -5,6 +5,7 @@
 
 #include <QColorDialog>
 #include <QDeadlineTimer>
+#include <QSettings>
 #include <QTimer>
 
 #include "ramp/ramplet.h"
@@ -19,6 +20,10 @@ QApplication& App() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+        // The colour dialog saves its custom colours to the program's
+        // settings as it goes: where no file can be made, so that the tests
+        // leave the user's home as they found it.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
         return new QApplication(argc, argv);
     }();
     return *app;
