@@ -172,7 +172,8 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const std::string many = "/" + std::to_string(kMany);
+        // Appended, not "/" + ...: GCC 12 at -O3 warns falsely on that (-Wrestrict).
+        const std::string many = std::string(1, '/').append(std::to_string(kMany));
         // A filtered run has no ratios to print.
         for (const char* name : {"BM_HostStart", "BM_FirstFrame", "BM_PlainWidgets"})
             if (!runs_.count(name + many) || !runs_.count(std::string(name) + "/1")) return;
@@ -212,7 +213,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RegisterBenchmark("BM_HostStart", BM_HostStart)->Arg(1)->Arg(kMany)->Unit(benchmark::kMillisecond);
+    // The time is the child's: the iterations are counted by the clock, not by this process's CPU time.
+    benchmark::RegisterBenchmark("BM_HostStart", BM_HostStart)
+        ->Arg(1)
+        ->Arg(kMany)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_FirstFrame", BM_FirstFrame)->Arg(1)->Arg(kMany)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PlainWidgets", BM_PlainWidgets)->Arg(1)->Arg(kMany)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_RepaintOne", BM_RepaintOne)->Unit(benchmark::kMicrosecond);

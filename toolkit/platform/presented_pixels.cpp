@@ -18,7 +18,7 @@ PresentedPixels::Update PresentedPixels::Take(const Surface& pixels, const Pixel
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
         const Colour* from = pixels.Data() + row;
         std::uint32_t* to = pixels_.data() + row;
-        for (int x = area.left; x < area.right; ++x) to[x] = ToNativePixel(from[x]);
+        ToNativePixels(from + area.left, static_cast<std::size_t>(area.Width()), to + area.left);
     }
     return update;
 }

@@ -4,6 +4,7 @@
 // the window at any time without calling into the kit.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,14 @@ namespace kit {
 // byte, the top byte opaque; a DIB does not read it).
 constexpr std::uint32_t ToNativePixel(Colour c) {
     return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+
+// A run of them.  The count is a value, not a bound read through a
+// reference each step: a store to `to` could change such a bound, which
+// keeps the compiler from vectorising the loop (18 instructions a pixel
+// instead of about 2).
+inline void ToNativePixels(const Colour* from, std::size_t count, std::uint32_t* to) {
+    for (std::size_t k = 0; k < count; ++k) to[k] = ToNativePixel(from[k]);
 }
 
 class PresentedPixels {

@@ -76,11 +76,9 @@ void QtHostedWindow::paintEvent(QPaintEvent* event) {
         shown = QRect(0, 0, pixels_->Width(), pixels_->Height());
         for (const QRect& r : event->region() & shown) {
             QImage part(r.size(), QImage::Format_RGB32);
-            for (int y = 0; y < r.height(); ++y) {
-                const Colour* from = pixels_->Address(r.left(), r.top() + y);
-                auto* to = reinterpret_cast<std::uint32_t*>(part.scanLine(y));
-                for (int x = 0; x < r.width(); ++x) to[x] = ToNativePixel(from[x]);
-            }
+            for (int y = 0; y < r.height(); ++y)
+                ToNativePixels(pixels_->Address(r.left(), r.top() + y), static_cast<std::size_t>(r.width()),
+                               reinterpret_cast<std::uint32_t*>(part.scanLine(y)));
             painter.drawImage(r.topLeft(), part);
         }
     }
