@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "toolkit/base/types.h"
@@ -19,12 +20,19 @@ constexpr std::uint32_t ToNativePixel(Colour c) {
     return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
 
-// A run of them.  The count is a value, not a bound read through a
-// reference each step: a store to `to` could change such a bound, which
-// keeps the compiler from vectorising the loop (18 instructions a pixel
-// instead of about 2).
+// A run of them, converted eight at a time through a local block: the
+// block cannot overlap `to`, so the compiler vectorises the conversion
+// without a run-time overlap check, which it does not make at -O2 (a plain
+// loop stays at one pixel a step there).
 inline void ToNativePixels(const Colour* from, std::size_t count, std::uint32_t* to) {
-    for (std::size_t k = 0; k < count; ++k) to[k] = ToNativePixel(from[k]);
+    constexpr std::size_t kBlock = 8;
+    std::size_t k = 0;
+    for (; k + kBlock <= count; k += kBlock) {
+        std::uint32_t block[kBlock];
+        for (std::size_t j = 0; j < kBlock; ++j) block[j] = ToNativePixel(from[k + j]);
+        std::memcpy(to + k, block, sizeof block);
+    }
+    for (; k < count; ++k) to[k] = ToNativePixel(from[k]);
 }
 
 class PresentedPixels {

@@ -1,6 +1,9 @@
 // The kept, converted copy of a window's pixels that backends paint from.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "toolkit/platform/presented_pixels.h"
 
 namespace {
@@ -13,6 +16,23 @@ TEST(PresentedPixels, ConvertsTheKitsColoursToOpaqueNativePixels) {
     EXPECT_EQ(kit::ToNativePixel(0x0000FF00), 0xFF00FF00u);
     EXPECT_EQ(kit::ToNativePixel(0x00FF0000), 0xFF0000FFu);  // blue
     EXPECT_EQ(kit::ToNativePixel(0x00336699), 0xFF996633u);
+}
+
+// Runs are converted in blocks: every length around a block, from every
+// start, converts each pixel and writes nothing past the run.
+TEST(PresentedPixels, ConvertsRunsOfAnyLengthFromAnyStart) {
+    std::vector<kit::Colour> from(40);
+    for (std::size_t k = 0; k < from.size(); ++k) from[k] = static_cast<kit::Colour>(0x00010203u * (k + 1));
+    for (std::size_t start = 0; start < 3; ++start) {
+        for (std::size_t count = 0; count <= 33; ++count) {
+            SCOPED_TRACE(testing::Message() << "start " << start << ", " << count << " pixels");
+            std::vector<std::uint32_t> to(from.size() + 2, 0x12345678u);
+            kit::ToNativePixels(from.data() + start, count, to.data() + 1);
+            EXPECT_EQ(to.front(), 0x12345678u);
+            for (std::size_t k = 0; k < count; ++k) ASSERT_EQ(to[k + 1], kit::ToNativePixel(from[start + k])) << k;
+            for (std::size_t k = count + 1; k < to.size(); ++k) ASSERT_EQ(to[k], 0x12345678u) << k;
+        }
+    }
 }
 
 TEST(PresentedPixels, TakesOnlyTheChangedPartOnceItHasTheSize) {
