@@ -3,19 +3,14 @@
 #include <cstdio>
 #include <ostream>
 
+#include "bench/representative_run.h"
+
 namespace bench {
 namespace {
 
 // The paint's goals, as ratios to the two references measured alongside.
 constexpr double kMaxOfQPainter = 0.5;
 constexpr double kMaxOfFloor = 3.0;
-
-// With repetitions, the median stands for the benchmark; without, the one run.
-bool Representative(const benchmark::BenchmarkReporter::Run& run) {
-    if (run.error_occurred) return false;
-    if (run.run_type == benchmark::BenchmarkReporter::Run::RT_Aggregate) return run.aggregate_name == "median";
-    return run.repetitions <= 1;
-}
 
 }  // namespace
 

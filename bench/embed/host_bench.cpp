@@ -24,6 +24,8 @@
 #include <QWidget>
 
 #include "bench/embed/heap_meter.h"
+#include "bench/embed/plain_widget.h"
+#include "bench/representative_run.h"
 #include <ramplet/ramplet_widget.h>
 
 namespace {
@@ -46,16 +48,6 @@ public:
         return false;
     }
     std::map<QObject*, int> paints;
-};
-
-// A plain widget of the editor's size that paints itself: what any widget
-// there costs the host (its share of the window's backing store).
-class PlainWidget : public QWidget {
-public:
-    PlainWidget() {
-        setAutoFillBackground(true);
-        setFixedSize(400, 70);
-    }
 };
 
 // A window holding a column of editors, or of plain widgets in their place.
@@ -112,9 +104,10 @@ std::string HostProgram() {
     return path.substr(0, path.rfind('/') + 1) + "embed_host";
 }
 
-void BM_HostStart(benchmark::State& state) {
+void HostStart(benchmark::State& state, bool plain) {
     const std::string program = HostProgram();
     const std::string count = std::to_string(state.range(0));
+    std::string kind = "plain";
     for (auto _ : state) {
         int fds[2];
         if (pipe(fds) != 0) {
@@ -123,7 +116,7 @@ void BM_HostStart(benchmark::State& state) {
         }
         const std::string readyFd = std::to_string(fds[1]);
         char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(count.c_str()),
-                        const_cast<char*>(readyFd.c_str()), nullptr};
+                        const_cast<char*>(readyFd.c_str()), plain ? kind.data() : nullptr, nullptr};
         pid_t child = 0;
         const int spawned = posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ);
         close(fds[1]);
@@ -140,6 +133,8 @@ void BM_HostStart(benchmark::State& state) {
         }
     }
 }
+void BM_HostStart(benchmark::State& state) { HostStart(state, false); }
+void BM_PlainHostStart(benchmark::State& state) { HostStart(state, true); }
 
 // A change to one editor of twenty: how many editors' windows paint again.
 void BM_RepaintOne(benchmark::State& state) {
@@ -168,33 +163,34 @@ class HostReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) runs_[run.benchmark_name()] = run;
+        for (const Run& run : runs)
+            if (bench::Representative(run)) runs_[bench::NameWithArguments(run)] = run;
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         // Appended, not "/" + ...: GCC 12 at -O3 warns falsely on that (-Wrestrict).
         const std::string many = std::string(1, '/').append(std::to_string(kMany));
         // A filtered run has no ratios to print.
-        for (const char* name : {"BM_HostStart", "BM_FirstFrame", "BM_PlainWidgets"})
+        for (const char* name : {"BM_HostStart", "BM_PlainHostStart", "BM_FirstFrame", "BM_PlainWidgets"})
             if (!runs_.count(name + many) || !runs_.count(std::string(name) + "/1")) return;
         if (!runs_.count("BM_RepaintOne")) return;
-        const double start = runs_["BM_HostStart" + many].GetAdjustedRealTime() /
-                             runs_["BM_HostStart/1"].GetAdjustedRealTime();
-        const double window = runs_["BM_FirstFrame" + many].GetAdjustedRealTime() /
-                              runs_["BM_FirstFrame/1"].GetAdjustedRealTime();
+        const auto ratio = [&](const std::string& name) {
+            return runs_[name + many].GetAdjustedRealTime() / runs_[name + "/1"].GetAdjustedRealTime();
+        };
         const auto perEditor = [&](const char* counter) {
             const auto grown = [&](const std::string& name) {
                 return runs_[name + many].counters.at(counter).value - runs_[name + "/1"].counters.at(counter).value;
             };
             return (grown("BM_FirstFrame") - grown("BM_PlainWidgets")) / (kMany - 1) / kEditorPixelBytes;
         };
-        const double plainTime = runs_["BM_PlainWidgets" + many].GetAdjustedRealTime() /
-                                 runs_["BM_PlainWidgets/1"].GetAdjustedRealTime();
         std::printf("\na host program's start to its first frame, %d editors / 1 editor: %.2f (goal: at most 1.2)\n",
-                    kMany, start);
+                    kMany, ratio("BM_HostStart"));
+        std::printf("the same for %d plain widgets / 1 plain widget, for comparison: %.2f\n", kMany,
+                    ratio("BM_PlainHostStart"));
         std::printf("a window made in a running program to its first frame, %d editors / 1 editor: %.2f\n", kMany,
-                    window);
-        std::printf("the same for %d plain widgets / 1 plain widget, for comparison: %.2f\n", kMany, plainTime);
+                    ratio("BM_FirstFrame"));
+        std::printf("the same for %d plain widgets / 1 plain widget, for comparison: %.2f\n", kMany,
+                    ratio("BM_PlainWidgets"));
         std::printf("heap of each editor after the first, beyond a plain widget: held %.2f, peak %.2f pixel buffers"
                     " (goal: peak at most 2)\n",
                     perEditor("heap_held"), perEditor("heap_peak"));
@@ -215,6 +211,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // The time is the child's: the iterations are counted by the clock, not by this process's CPU time.
     benchmark::RegisterBenchmark("BM_HostStart", BM_HostStart)
+        ->Arg(1)
+        ->Arg(kMany)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PlainHostStart", BM_PlainHostStart)
         ->Arg(1)
         ->Arg(kMany)
         ->UseRealTime()

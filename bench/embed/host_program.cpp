@@ -1,28 +1,35 @@
-// embed_host: a Qt program whose one window holds a column of editors, as a
-// program that hosts them would start.  embed_bench starts it to time a
-// host's start to its first frame.  Once every editor has painted and Qt has
-// nothing left to do, it writes one byte to the descriptor named by its
-// second argument and ends.
-//   embed_host COUNT READY_FD
+// embed_host: a Qt program whose one window holds a column of editors (or
+// of plain widgets in their place), as a program that hosts them would
+// start.  embed_bench starts it to time a host's start to its first frame.
+// Once every widget has painted and Qt has nothing left to do, it writes
+// one byte to the descriptor named by its second argument and ends.
+//   embed_host COUNT READY_FD [plain]
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "bench/embed/plain_widget.h"
 #include <ramplet/ramplet_widget.h>
 
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
+    const bool plain = argc == 4 && std::strcmp(argv[3], "plain") == 0;
+    if (argc != 3 && !plain) return 2;
     const int count = std::atoi(argv[1]);
     const int readyFd = std::atoi(argv[2]);
     QApplication app(argc, argv);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     for (int k = 0; k < count; ++k) {
+        if (plain) {
+            layout->addWidget(new PlainWidget);
+            continue;
+        }
         auto* editor = new RampletWidget;
         editor->setFixedSize(editor->sizeHint());
         layout->addWidget(editor);
