@@ -1,5 +1,7 @@
 #include "toolkit/raster/target.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace kit::raster {
@@ -29,16 +31,16 @@ bool Visible(const Target& t, std::int64_t x, std::int64_t y) {
 
 namespace {
 
-// Fills n pixels from p.  A long run goes fastest as one string store, a
-// short one (up to a few thousand pixels) as a loop.
+// Fills n pixels from p, sixteen at a time from a local block: copies of a
+// block the compiler knows the size of become vector stores, where a plain
+// loop of stores (std::fill) stays at one pixel a store at -O2.
 void FillRun(Colour* p, std::size_t n, Colour c) {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    if (n >= 4096) {
-        asm volatile("rep stosl" : "+D"(p), "+c"(n) : "a"(c) : "memory");
-        return;
-    }
-#endif
-    std::fill(p, p + n, c);
+    constexpr std::size_t kBlock = 16;
+    Colour block[kBlock];
+    std::fill(block, block + kBlock, c);
+    std::size_t k = 0;
+    for (; k + kBlock <= n; k += kBlock) std::memcpy(p + k, block, sizeof block);
+    std::fill(p + k, p + n, c);
 }
 
 }  // namespace
