@@ -1,8 +1,10 @@
 // The kit's headers before windows.h: it defines macros of the kit's names.
 #include "embed/hosted_editor.h"
+#include "toolkit/runtime/error_handler.h"
 
 #include <ramplet/ramplet_control.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,12 +41,19 @@ public:
                                               ParentBackground(GetParent(hwnd_)), error);
         if (!editor_) return false;
         editor_->onChanged = [this] { Notify(RPN_CHANGED); };
-        editor_->onError = [this](const std::string& text) {
-            const std::wstring message = Widen(text);
-            NMRAMPLETERROR error{Header(RPN_ERROR), message.c_str()};
-            SendMessageW(GetParent(hwnd_), WM_NOTIFY, error.hdr.idFrom, reinterpret_cast<LPARAM>(&error));
-        };
+        editor_->onError = [this](const std::string& text) { TellError(text); };
         return true;
+    }
+
+    // An error in the control's own handling of a message, told as one in
+    // the editor's.
+    void TellError(std::exception_ptr error) const {
+        std::string text;
+        try {
+            text = kit::ErrorHandler::ErrorText(error);
+        } catch (...) {
+        }
+        TellError(text);
     }
 
     LRESULT StopCount() const { return static_cast<LRESULT>(editor_->Stops().size()); }
@@ -81,13 +90,22 @@ private:
         NMHDR header = Header(code);
         SendMessageW(GetParent(hwnd_), WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
     }
+    // Told even when its text cannot be made (memory ran out): then empty.
+    void TellError(const std::string& text) const {
+        std::wstring message;
+        try {
+            message = Widen(text);
+        } catch (...) {
+        }
+        NMRAMPLETERROR error{Header(RPN_ERROR), message.c_str()};
+        SendMessageW(GetParent(hwnd_), WM_NOTIFY, error.hdr.idFrom, reinterpret_cast<LPARAM>(&error));
+    }
 
     HWND hwnd_;
     std::unique_ptr<embed::HostedEditor> editor_;
 };
 
-LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+LRESULT HandleMessage(Control* control, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: {
             auto made = std::make_unique<Control>(hwnd);
@@ -113,6 +131,19 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             return control ? control->SetStops(wParam, reinterpret_cast<const RAMPLETSTOP*>(lParam)) : FALSE;
         default:
             return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+// No exception may leave a window procedure: the system's frames lie
+// between it and whoever sent the message.  The message fails instead
+// (0, FALSE; a creation fails) and the parent is told.
+LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    try {
+        return HandleMessage(control, hwnd, message, wParam, lParam);
+    } catch (...) {
+        if (control) control->TellError(std::current_exception());
+        return message == WM_CREATE ? -1 : 0;
     }
 }
 

@@ -10,8 +10,9 @@
  * step that moves a boundary, an insert, an accepted recolour, a removal)
  * with WM_NOTIFY, an NMHDR whose code is RPN_CHANGED and idFrom the
  * control's id; a change made with RPM_SETSTOPS is not told.  A run-time
- * error in the editor drops the input that caused it, the control carries
- * on, and the parent gets WM_NOTIFY with code RPN_ERROR: an NMRAMPLETERROR. */
+ * error in the editor drops the input that caused it (a message it stops
+ * returns 0: FALSE, nothing written), the control carries on, and the
+ * parent gets WM_NOTIFY with code RPN_ERROR: an NMRAMPLETERROR. */
 #ifndef RAMPLET_RAMPLET_CONTROL_H
 #define RAMPLET_RAMPLET_CONTROL_H
 

@@ -2,12 +2,21 @@
 // with CreateWindowExW twice in a window of the test's own, driven through
 // its messages and through input as Windows delivers it, its notifications
 // counted by the parent.
+// The kit's headers before windows.h: it defines macros of the kit's names.
+#include "tests/support/fault_probe.h"
+#include "toolkit/windowing/window_system.h"
+
 #include <gtest/gtest.h>
 
 #include <ramplet/ramplet_control.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,13 +28,20 @@ struct Notification {
     HWND from;
     UINT_PTR id;
     UINT code;
+    std::wstring message;  // RPN_ERROR's
 };
 std::vector<Notification> gNotifications;
 
 LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NOTIFY) {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        gNotifications.push_back({header->hwndFrom, header->idFrom, header->code});
+        Notification told{header->hwndFrom, header->idFrom, header->code, {}};
+        // The text is the control's only while it tells.
+        if (header->code == RPN_ERROR) {
+            const wchar_t* text = reinterpret_cast<const NMRAMPLETERROR*>(lParam)->message;
+            told.message = text ? text : L"(null)";
+        }
+        gNotifications.push_back(std::move(told));
         return 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -70,6 +86,65 @@ bool Same(const std::vector<RAMPLETSTOP>& a, const std::vector<RAMPLETSTOP>& b) 
 }
 
 const RAMPLETSTOP kDefault{1.0, RGB(0, 0, 0), RGB(255, 255, 255)};
+
+// The kit's top-level window inside a control, as the kit sees it: the
+// window a pointer move over the control reaches, up to its root.
+kit::Handle KitTopLevelOf(HWND control) {
+    POINT at{200, 35};
+    HWND under = ChildWindowFromPoint(control, at);
+    MapWindowPoints(control, under, &at, 1);
+    // Sent, not posted: the kit has routed it when SendMessageW returns.
+    SendMessageW(under, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    const kit::WindowSystem& system = kit::TheWindowSystem();
+    kit::Handle window = system.WindowUnderPointer();
+    while (window != 0 && system.GetParent(window) != 0) window = system.GetParent(window);
+    return window;
+}
+
+// What a file is: its time and size, or nothing when there is none.
+std::optional<std::pair<std::filesystem::file_time_type, std::uintmax_t>> FileState(
+    const std::filesystem::path& path) {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(path, error);
+    if (error) return std::nullopt;
+    return std::pair{time, std::filesystem::file_size(path, error)};
+}
+
+// Fails the test for each top-level window this thread makes while it
+// lives, and refuses it: a modal dialog would hold the test in its loop.
+class NoTopLevelMade {
+public:
+    NoTopLevelMade() : hook_(SetWindowsHookExW(WH_CBT, Hook, nullptr, GetCurrentThreadId())) {}
+    ~NoTopLevelMade() {
+        if (hook_) UnhookWindowsHookEx(hook_);
+    }
+    NoTopLevelMade(const NoTopLevelMade&) = delete;
+    NoTopLevelMade& operator=(const NoTopLevelMade&) = delete;
+
+    bool Watching() const { return hook_ != nullptr; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_CREATEWND) {
+            const CREATESTRUCTW* made = reinterpret_cast<const CBT_CREATEWNDW*>(lParam)->lpcs;
+            if (!(made->style & WS_CHILD) && made->hwndParent != HWND_MESSAGE) {
+                ADD_FAILURE() << "a window was made: class " << Name(made->lpszClass) << ", title "
+                              << Name(made->lpszName);
+                return 1;
+            }
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    // A class may be an atom, a title a resource number.
+    static std::wstring Name(LPCWSTR text) {
+        if (!text) return L"(none)";
+        if (IS_INTRESOURCE(text)) return L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(text));
+        return L"\"" + std::wstring(text) + L"\"";
+    }
+
+    HHOOK hook_;
+};
 
 class TwoControls : public ::testing::Test {
 protected:
@@ -191,6 +266,66 @@ TEST_F(TwoControls, GoWithTheirParent) {
     // And the class serves a new window afterwards.
     SetUp();
     EXPECT_TRUE(Same(StopsOf(upper), {kDefault}));
+}
+
+// A run-time error out of the editor's dispatch, driven by the host's own
+// loop as a slip in a handler would raise it: told once, by that control;
+// nothing written, no window shown; the control goes on as before.
+TEST_F(TwoControls, AnErrorInTheEditorIsToldToTheParentAndTheControlCarriesOn) {
+    const kit::Handle inUpper = KitTopLevelOf(upper);
+    ASSERT_NE(inUpper, 0u);
+    ASSERT_NE(inUpper, KitTopLevelOf(lower)) << "each control has a kit window of its own";
+    PumpPending();
+    gNotifications.clear();
+    const std::filesystem::path log = std::filesystem::current_path() / "Error.log";
+    const auto logBefore = FileState(log);
+    FaultProbe probe;
+    {
+        const NoTopLevelMade noDialog;
+        ASSERT_TRUE(noDialog.Watching());
+        probe.PostFault(inUpper);
+        ASSERT_TRUE(PumpUntil([] { return !gNotifications.empty(); })) << "the parent was not told";
+        PumpPending();
+    }
+    ASSERT_EQ(gNotifications.size(), 1u);
+    const Notification& told = gNotifications[0];
+    EXPECT_EQ(told.from, upper);
+    EXPECT_EQ(told.id, static_cast<UINT_PTR>(kUpperId));
+    EXPECT_EQ(told.code, RPN_ERROR);
+    const std::string text = FaultProbe::ErrorText();
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(told.message, std::wstring(text.begin(), text.end()));  // the text is ASCII
+    EXPECT_TRUE(FileState(log) == logBefore) << "Error.log was written";
+
+    gNotifications.clear();
+    Click(upper, 124, 55, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);  // inserts a stop
+    ASSERT_TRUE(PumpUntil([&] { return StopsOf(upper).size() == 2; }));
+    PumpPending();
+    ASSERT_EQ(gNotifications.size(), 1u);
+    EXPECT_EQ(gNotifications[0].from, upper);
+    EXPECT_EQ(gNotifications[0].code, RPN_CHANGED);
+    const std::vector<RAMPLETSTOP> two{{0.5, RGB(1, 2, 3), RGB(4, 5, 6)}, {0.5, RGB(4, 5, 6), RGB(7, 8, 9)}};
+    EXPECT_EQ(SendMessageW(upper, RPM_SETSTOPS, two.size(), reinterpret_cast<LPARAM>(two.data())), TRUE);
+    EXPECT_TRUE(Same(StopsOf(upper), two));
+    EXPECT_TRUE(Same(StopsOf(lower), {kDefault}));
+}
+
+// A count no array can hold, as a negative one cast to WPARAM gives, cannot
+// be taken in: refused and told as an error, with nothing changed and no
+// exception thrown back through the caller's SendMessageW.
+TEST_F(TwoControls, SetStopsWithACountNoArrayCanHoldIsRefusedAndToldAsAnError) {
+    const RAMPLETSTOP one[1] = {{1.0, RGB(1, 2, 3), RGB(4, 5, 6)}};
+    EXPECT_EQ(SendMessageW(upper, RPM_SETSTOPS, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(one)), FALSE);
+    EXPECT_TRUE(Same(StopsOf(upper), {kDefault}));
+    PumpPending();
+    ASSERT_EQ(gNotifications.size(), 1u);
+    EXPECT_EQ(gNotifications[0].from, upper);
+    EXPECT_EQ(gNotifications[0].id, static_cast<UINT_PTR>(kUpperId));
+    EXPECT_EQ(gNotifications[0].code, RPN_ERROR);
+    EXPECT_FALSE(gNotifications[0].message.empty());
+    EXPECT_EQ(SendMessageW(upper, RPM_SETSTOPS, 1, reinterpret_cast<LPARAM>(one)), TRUE);
+    EXPECT_TRUE(Same(StopsOf(upper), {one[0]}));
+    EXPECT_TRUE(Same(StopsOf(lower), {kDefault}));
 }
 
 }  // namespace
