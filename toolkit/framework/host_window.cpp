@@ -3,6 +3,7 @@
 #include "toolkit/base/arith.h"
 #include "toolkit/base/winconst.h"
 #include "toolkit/framework/services.h"
+#include "toolkit/gdi/api.h"
 #include "toolkit/runtime/error_handler.h"
 
 namespace kit {
@@ -38,6 +39,13 @@ void THostWindow::SetBackground(Colour colour) {
 
 void THostWindow::SetErrorReport(std::function<void(const std::string& text)> report) {
     TheWindowSystem().SetHostErrorReport(hWnd, std::move(report));
+}
+
+// The window clips its children, and its controls mostly cover it (an
+// editor fills it): then a paint of the background would reach no pixel.
+void THostWindow::Paint() {
+    if (GetClipBox(hDC).Empty()) return;
+    TWindow::Paint();
 }
 
 Result THostWindow::HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std::int64_t nLParam) {

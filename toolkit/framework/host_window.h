@@ -31,6 +31,8 @@ public:
 protected:
     THostWindow() = default;
     bool& RegisteredFlag() override { return lRegistered; }
+    // Nothing is drawn where its controls cover the whole update region.
+    void Paint() override;
 };
 
 }  // namespace kit

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/raster/target.h"
+
 namespace kit {
 
 Surface::Surface(int width, int height, Colour fill) { Resize(width, height, fill); }
@@ -16,7 +18,9 @@ void Surface::Resize(int width, int height, Colour fill) {
     height = std::max(height, 0);
     if (width == width_ && height == height_) return;
 
-    std::vector<Colour, NoInitAllocator> resized(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
+    // Filled as the rasteriser fills, not pixel by pixel as the vector would.
+    std::vector<Colour, NoInitAllocator> resized(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    raster::FillWideRows(resized.data(), width, width, height, fill);
     const int keepW = std::min(width, width_);
     const int keepH = std::min(height, height_);
     for (int y = 0; y < keepH; ++y) {
