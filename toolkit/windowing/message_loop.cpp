@@ -147,7 +147,7 @@ void WindowSystem::PumpMessages() {
             PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
-        DispatchMessage(msg);
+        FromPlatform(msg.hWnd, [&] { DispatchMessage(msg); });
     }
 }
 

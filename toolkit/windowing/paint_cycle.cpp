@@ -111,6 +111,10 @@ int WindowSystem::ReleaseDC(Handle hWnd, Handle hDC) {
 }
 
 void WindowSystem::OnClientResized(Handle topLevel, int width, int height) {
+    FromPlatform(topLevel, [&] { ClientResized(topLevel, width, height); });
+}
+
+void WindowSystem::ClientResized(Handle topLevel, int width, int height) {
     Window* w = Find(topLevel);
     if (!w || w->parent) return;
     width = std::max(width, 0);
@@ -126,8 +130,9 @@ void WindowSystem::OnClientResized(Handle topLevel, int width, int height) {
         return false;
     });
 
-    w->rect = {0, 0, width, height};
+    // The pixels first: when they cannot be had, the window stays as it was.
     w->surface->Resize(width, height);
+    w->rect = {0, 0, width, height};
     SurfaceResized(*w->surface);
     SendMessage(topLevel, WM_SIZE, 0, MakeLParam(width, height));
 
@@ -166,7 +171,9 @@ bool WindowSystem::MoveWindow(Handle hWnd, int x, int y, int width, int height) 
 }
 
 void WindowSystem::OnExposed(Handle topLevel) {
-    if (Find(topLevel)) InvalidateTree(topLevel, true);
+    FromPlatform(topLevel, [&] {
+        if (Find(topLevel)) InvalidateTree(topLevel, true);
+    });
 }
 
 }  // namespace kit

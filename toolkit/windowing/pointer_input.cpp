@@ -37,6 +37,10 @@ void WindowSystem::DeliverPointer(Handle target, std::uint32_t message, Point cl
 }
 
 void WindowSystem::OnPointer(Handle topLevel, const PointerEvent& event) {
+    FromPlatform(topLevel, [&] { Pointer(topLevel, event); });
+}
+
+void WindowSystem::Pointer(Handle topLevel, const PointerEvent& event) {
     const Window* top = Find(topLevel);
     if (!top || top->parent) return;
     Handle target = 0;
@@ -80,7 +84,9 @@ void WindowSystem::OnPointer(Handle topLevel, const PointerEvent& event) {
 }
 
 void WindowSystem::OnPointerLeft(Handle topLevel) {
-    if (underPointer_ && TopLevelOf(underPointer_) == topLevel) PointerMovedTo(0);
+    FromPlatform(topLevel, [&] {
+        if (underPointer_ && TopLevelOf(underPointer_) == topLevel) PointerMovedTo(0);
+    });
 }
 
 bool WindowSystem::TrackMouseEvent(Handle hWnd, std::uint32_t flags) {
@@ -97,7 +103,9 @@ bool WindowSystem::TrackMouseEvent(Handle hWnd, std::uint32_t flags) {
 }
 
 void WindowSystem::OnCloseRequested(Handle topLevel) {
-    if (Find(topLevel)) PostMessage(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0);
+    FromPlatform(topLevel, [&] {
+        if (Find(topLevel)) PostMessage(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0);
+    });
 }
 
 }  // namespace kit

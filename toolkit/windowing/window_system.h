@@ -182,6 +182,20 @@ private:
     std::int64_t CallHandler(Window& w, const Msg& msg);
     // False when the window's top-level has no host to tell.
     bool ReportToHost(Handle hWnd, std::exception_ptr error);
+    // Runs a call the platform made for `hWnd` (an event, a pump).  A host's
+    // loop made it when the window lives in a host: an error outside any
+    // handler is then the host's to hear, and must not unwind into the
+    // host's frames; elsewhere it goes on to the program's error handler.
+    template <class Body>
+    void FromPlatform(Handle hWnd, Body&& body) {
+        try {
+            body();
+        } catch (...) {
+            if (!ReportToHost(hWnd, std::current_exception())) throw;
+        }
+    }
+    void ClientResized(Handle topLevel, int width, int height);
+    void Pointer(Handle topLevel, const PointerEvent& event);
     void DeliverPointer(Handle target, std::uint32_t message, Point client, std::int64_t keyFlags);
     void PointerMovedTo(Handle target);
 
