@@ -17,28 +17,18 @@
 #include <string>
 #include <vector>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include "bench/embed/heap_meter.h"
-#include "bench/embed/plain_widget.h"
+#include "bench/embed/host_window.h"
 #include "bench/representative_run.h"
-#include <ramplet/ramplet_widget.h>
 
 namespace {
 
 constexpr int kMany = 20;
 constexpr double kEditorPixelBytes = 400.0 * 70.0 * 4.0;
-
-// Runs Qt until it has nothing left to do: every editor has painted and
-// every widget has been drawn.
-void RunUntilIdle() {
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (int quiet = 0; quiet < 2;) quiet = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : quiet + 1;
-}
 
 // Counts the paints the editors' own windows receive.
 class PaintCounter : public QObject {
@@ -50,26 +40,6 @@ public:
     std::map<QObject*, int> paints;
 };
 
-// A window holding a column of editors, or of plain widgets in their place.
-struct Host {
-    Host(int count, bool plain) {
-        auto* layout = new QVBoxLayout(&window);
-        for (int k = 0; k < count; ++k) {
-            if (plain) {
-                layout->addWidget(new PlainWidget);
-                continue;
-            }
-            auto* editor = new RampletWidget;
-            editor->setFixedSize(editor->sizeHint());  // each at the program's size
-            layout->addWidget(editor);
-            editors.push_back(editor);
-        }
-        window.show();
-    }
-    QWidget window;
-    std::vector<RampletWidget*> editors;
-};
-
 // Construction to first frame, the window and every editor drawn; the heap
 // the host holds then, and the most it held on the way.
 void FirstFrame(benchmark::State& state, bool plain) {
@@ -78,7 +48,7 @@ void FirstFrame(benchmark::State& state, bool plain) {
     for (auto _ : state) {
         const long long before = heap::InUse();
         heap::ResetPeak();
-        auto host = std::make_unique<Host>(count, plain);
+        auto host = std::make_unique<HostWindow>(count, plain);
         RunUntilIdle();
         held = static_cast<double>(heap::InUse() - before);
         peak = static_cast<double>(heap::Peak() - before);
@@ -138,7 +108,7 @@ void BM_PlainHostStart(benchmark::State& state) { HostStart(state, true); }
 
 // A change to one editor of twenty: how many editors' windows paint again.
 void BM_RepaintOne(benchmark::State& state) {
-    Host host(kMany, false);
+    HostWindow host(kMany, false);
     RunUntilIdle();
     PaintCounter counter;
     for (RampletWidget* editor : host.editors)

@@ -9,13 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QVBoxLayout>
-#include <QWidget>
 
-#include "bench/embed/plain_widget.h"
-#include <ramplet/ramplet_widget.h>
+#include "bench/embed/host_window.h"
 
 int main(int argc, char** argv) {
     const bool plain = argc == 4 && std::strcmp(argv[3], "plain") == 0;
@@ -23,20 +19,8 @@ int main(int argc, char** argv) {
     const int count = std::atoi(argv[1]);
     const int readyFd = std::atoi(argv[2]);
     QApplication app(argc, argv);
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    for (int k = 0; k < count; ++k) {
-        if (plain) {
-            layout->addWidget(new PlainWidget);
-            continue;
-        }
-        auto* editor = new RampletWidget;
-        editor->setFixedSize(editor->sizeHint());
-        layout->addWidget(editor);
-    }
-    window.show();
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (int quiet = 0; quiet < 2;) quiet = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : quiet + 1;
+    const HostWindow host(count, plain);
+    RunUntilIdle();
     const char ready = 1;
     return write(readyFd, &ready, 1) == 1 ? 0 : 1;
 }
