@@ -117,41 +117,44 @@ TEST(LineTo, OtherPenStylesDrawSolid) {
     DeleteObject(dashed);
 }
 
-// Pen widths 0 and 1 draw the thin line; a wider pen is centred on it with
-// round ends, the end point included, as GDI draws it (pictures measured
-// on GDI).
-struct WidePenCase {
+// One line drawn with a pen of some width, and the exact picture it makes
+// on a canvas of the picture's size at device (0, 0).
+struct PenLine {
     const char* name;
-    double width;
-    int x0, y0, x1, y1;
-    std::vector<std::string> picture;  // columns 0..7, rows 0..5
+    double x0, y0, x1, y1, width;
+    std::vector<std::string> picture;
 };
 
-void PrintTo(const WidePenCase& c, std::ostream* out) {
-    *out << c.name << ": (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << "), width " << c.width;
+void PrintTo(const PenLine& c, std::ostream* out) {
+    *out << std::setprecision(17) << c.name << ": (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << "), width " << c.width;
 }
 
-class WidePen : public ::testing::TestWithParam<WidePenCase> {};
+class LinePicture : public ::testing::TestWithParam<PenLine> {};
 
-TEST_P(WidePen, IsCentredWithRoundEnds) {
-    const WidePenCase& c = GetParam();
-    Canvas canvas(8, 6);
+TEST_P(LinePicture, DrawsTheExactPixels) {
+    const PenLine& c = GetParam();
+    const int width = static_cast<int>(c.picture.at(0).size());
+    const int height = static_cast<int>(c.picture.size());
+    Canvas canvas(width, height);
     ScopedPen pen(canvas.dc(), c.width, kInk);
     MoveTo(canvas.dc(), c.x0, c.y0);
     LineTo(canvas.dc(), c.x1, c.y1);
-    EXPECT_EQ(canvas.Picture(0, 0, 8, 6, kInk), c.picture);
+    EXPECT_EQ(canvas.Picture(0, 0, width, height, kInk), c.picture);
 }
 
+// Pen widths 0 and 1 draw the thin line; a wider pen is centred on it with
+// round ends, the end point included, as GDI draws it (pictures measured
+// on GDI).
 INSTANTIATE_TEST_SUITE_P(
-    Widths, WidePen,
+    WidePen, LinePicture,
     ::testing::Values(
-        WidePenCase{"ZeroIsOnePixel", 0, 1, 2, 5, 2, {"........", "........", ".####...", "........", "........", "........"}},
-        WidePenCase{"NegativeIsOnePixel", -4, 1, 2, 5, 2, {"........", "........", ".####...", "........", "........", "........"}},
-        WidePenCase{"ThreeHorizontal", 3, 2, 2, 5, 2, {"........", "..####..", ".######.", "..####..", "........", "........"}},
-        WidePenCase{"TwoReachesUpAndLeft", 2, 2, 2, 5, 2, {"........", ".#####..", ".#####..", "........", "........", "........"}},
-        WidePenCase{"ThreeDiagonal", 3, 1, 1, 4, 4, {".###....", "#####...", "######..", ".####...", "..####..", "....#..."}},
-        WidePenCase{"ThreeVertical", 3.9, 3, 1, 3, 4, {"...#....", "..###...", "..###...", "..###...", "..###...", "...#...."}},
-        WidePenCase{"ZeroLengthIsADot", 3, 3, 3, 3, 3, {"........", "........", "...#....", "..###...", "...#....", "........"}}),
+        PenLine{"ZeroIsOnePixel", 1, 2, 5, 2, 0, {"........", "........", ".####...", "........", "........", "........"}},
+        PenLine{"NegativeIsOnePixel", 1, 2, 5, 2, -4, {"........", "........", ".####...", "........", "........", "........"}},
+        PenLine{"ThreeHorizontal", 2, 2, 5, 2, 3, {"........", "..####..", ".######.", "..####..", "........", "........"}},
+        PenLine{"TwoReachesUpAndLeft", 2, 2, 5, 2, 2, {"........", ".#####..", ".#####..", "........", "........", "........"}},
+        PenLine{"ThreeDiagonal", 1, 1, 4, 4, 3, {".###....", "#####...", "######..", ".####...", "..####..", "....#..."}},
+        PenLine{"ThreeVertical", 3, 1, 3, 4, 3.9, {"...#....", "..###...", "..###...", "..###...", "..###...", "...#...."}},
+        PenLine{"ZeroLengthIsADot", 3, 3, 3, 3, 3, {"........", "........", "...#....", "..###...", "...#....", "........"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Huge coordinates are clipped, not wrapped: the pixels inside the bitmap are
@@ -197,41 +200,20 @@ TEST(LineTo, HugeCoordinatesDrawTheVisiblePartExactly) {
 // product of the minor change and the step count passes 2^63 (a signed
 // 64-bit product would wrap) and nearly reaches 2^64.  The pictures are the
 // exact rules worked out in rational arithmetic.
-struct PlaneLine {
-    const char* name;
-    double x0, y0, x1, y1, width;
-    std::vector<std::string> expected;  // the 8 x 8 canvas at device (0, 0)
-};
-
-void PrintTo(const PlaneLine& c, std::ostream* out) {
-    *out << std::setprecision(17) << c.name << ": (" << c.x0 << ", " << c.y0 << ") to (" << c.x1 << ", " << c.y1 << "), width " << c.width;
-}
-
-class AcrossThePlane : public ::testing::TestWithParam<PlaneLine> {};
-
-TEST_P(AcrossThePlane, DrawsTheExactPixels) {
-    const PlaneLine& c = GetParam();
-    Canvas canvas(8, 8);
-    ScopedPen pen(canvas.dc(), c.width, kInk);
-    MoveTo(canvas.dc(), c.x0, c.y0);
-    LineTo(canvas.dc(), c.x1, c.y1);
-    EXPECT_EQ(canvas.Picture(0, 0, 8, 8, kInk), c.expected);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Lines, AcrossThePlane,
+    AcrossThePlane, LinePicture,
     ::testing::Values(
-        PlaneLine{"ThinFallingShort", INT_MIN, INT_MIN, INT_MAX, INT_MAX - 2.0, 1,
+        PenLine{"ThinFallingShort", INT_MIN, INT_MIN, INT_MAX, INT_MAX - 2.0, 1,
                   {".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.", ".......#", "........"}},
-        PlaneLine{"ThinBackwards", INT_MAX, INT_MAX - 2.0, INT_MIN, INT_MIN, 1,
+        PenLine{"ThinBackwards", INT_MAX, INT_MAX - 2.0, INT_MIN, INT_MIN, 1,
                   {".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.", ".......#", "........"}},
-        PlaneLine{"ThinRising", INT_MIN, INT_MAX, INT_MAX, INT_MIN + 9.0, 1,
+        PenLine{"ThinRising", INT_MIN, INT_MAX, INT_MAX, INT_MIN + 9.0, 1,
                   {"....#...", "...#....", "..#.....", ".#......", "#.......", "........", "........", "........"}},
-        PlaneLine{"WideFallingShort", INT_MIN, INT_MIN, INT_MAX, INT_MAX - 2.0, 3,
+        PenLine{"WideFallingShort", INT_MIN, INT_MIN, INT_MAX, INT_MAX - 2.0, 3,
                   {"######..", ".######.", "..######", "...#####", "....####", ".....###", "......##", ".......#"}},
-        PlaneLine{"WideRising", INT_MIN, INT_MAX, INT_MAX, INT_MIN + 9.0, 3,
+        PenLine{"WideRising", INT_MIN, INT_MAX, INT_MAX, INT_MIN + 9.0, 3,
                   {"..######", ".######.", "######..", "#####...", "####....", "###.....", "##......", "#......."}},
-        PlaneLine{"WideSteep", INT_MIN + 5.0, INT_MIN, INT_MAX - 7.0, INT_MAX, 3,
+        PenLine{"WideSteep", INT_MIN + 5.0, INT_MIN, INT_MAX - 7.0, INT_MAX, 3,
                   {"###.....", "####....", "#####...", "######..", ".######.", "..######", "...#####", "....####"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
