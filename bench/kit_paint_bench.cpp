@@ -20,7 +20,7 @@
 #include "ramp/ramplet.h"
 #include "toolkit/base/winconst.h"
 #include "toolkit/framework/window.h"
-#include "toolkit/platform/null/null_platform.h"
+#include "toolkit/platform/null_platform.h"
 #include "toolkit/windowing/window_system.h"
 
 namespace bench {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/platform/null/null_platform.h"
+#include "toolkit/platform/null_platform.h"
 
 class TestPlatform : public kit::NullPlatform {
 public:

@@ -16,7 +16,7 @@
 #include <ctime>
 #include <utility>
 
-#include "toolkit/platform/null/null_platform.h"
+#include "toolkit/platform/null_platform.h"
 #include "toolkit/platform/platform.h"
 #include "toolkit/platform/program_name.h"
 #include "toolkit/runtime/call_stack.h"

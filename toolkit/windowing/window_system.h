@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "toolkit/base/types.h"
-#include "toolkit/platform/null/null_platform.h"
+#include "toolkit/platform/null_platform.h"
 #include "toolkit/platform/platform.h"
 #include "toolkit/raster/region.h"
 #include "toolkit/raster/surface.h"

@@ -4,7 +4,7 @@
 #include <QColor>
 
 #include "toolkit/base/types.h"
-#include "toolkit/platform/presented_pixels.h"
+#include "toolkit/platform/native/presented_pixels.h"
 
 namespace kit {
 

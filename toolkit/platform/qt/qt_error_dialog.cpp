@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "toolkit/platform/error_dialog_text.h"
+#include "toolkit/platform/native/error_dialog_text.h"
 
 namespace kit {
 namespace {

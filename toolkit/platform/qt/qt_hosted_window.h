@@ -8,7 +8,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "toolkit/platform/native_window.h"
+#include "toolkit/platform/native/native_window.h"
 #include "toolkit/platform/qt/qt_pointer_widget.h"
 
 namespace kit {

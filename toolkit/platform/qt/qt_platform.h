@@ -33,7 +33,7 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/platform/backend_core.h"
+#include "toolkit/platform/native/backend_core.h"
 
 class QApplication;
 

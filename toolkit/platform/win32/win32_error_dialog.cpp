@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "toolkit/platform/error_dialog_text.h"
+#include "toolkit/platform/native/error_dialog_text.h"
 
 namespace kit {
 namespace {

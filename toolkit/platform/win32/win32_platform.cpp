@@ -3,7 +3,7 @@
 #include <deque>
 #include <functional>
 
-#include "toolkit/platform/backend_core.h"
+#include "toolkit/platform/native/backend_core.h"
 #include "toolkit/platform/program_name.h"
 
 #include "toolkit/platform/win32/win32_api.h"

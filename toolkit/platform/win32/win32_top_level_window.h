@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "toolkit/platform/backend_core.h"
-#include "toolkit/platform/native_window.h"
+#include "toolkit/platform/native/backend_core.h"
+#include "toolkit/platform/native/native_window.h"
 #include "toolkit/platform/platform.h"
 #include "toolkit/platform/win32/win32_api.h"
 #include "toolkit/platform/win32/win32_message_clock.h"

@@ -1,4 +1,4 @@
-#include "toolkit/platform/backend_core.h"
+#include "toolkit/platform/native/backend_core.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "toolkit/platform/platform.h"
-#include "toolkit/platform/presented_pixels.h"
+#include "toolkit/platform/native/presented_pixels.h"
 
 namespace kit {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/support/recording_sink.h"
-#include "tests/toolkit/platform/fake_backend.h"
+#include "tests/toolkit/platform/native/fake_backend.h"
 #include "toolkit/base/winconst.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The platform with no native side: windows exist only as the kit's own
-// pixels, input never comes, no dialog can be shown.  The window system runs
-// on it until a backend is set, and a stand-in platform can start from it.
+// pixels, input never comes, no dialog can be shown.  It is the boundary's
+// own, so the layers above run on it until a backend is set without
+// knowing any backend, and a stand-in platform can start from it.
 #pragma once
 
 #include "toolkit/platform/platform.h"

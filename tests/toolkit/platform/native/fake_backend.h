@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/platform/backend_core.h"
+#include "toolkit/platform/native/backend_core.h"
 
 // What became of the windows, kept where a test can read it after they,
 // or the backend, have gone.

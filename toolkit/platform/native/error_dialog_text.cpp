@@ -1,4 +1,4 @@
-#include "toolkit/platform/error_dialog_text.h"
+#include "toolkit/platform/native/error_dialog_text.h"
 
 namespace kit {
 

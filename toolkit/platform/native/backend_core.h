@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/platform/native_window.h"
-#include "toolkit/platform/native_windows.h"
+#include "toolkit/platform/native/native_window.h"
+#include "toolkit/platform/native/native_windows.h"
 #include "toolkit/platform/platform.h"
 
 namespace kit {

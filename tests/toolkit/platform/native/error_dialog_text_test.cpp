@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/support/probe_error.h"
-#include "toolkit/platform/error_dialog_text.h"
+#include "toolkit/platform/native/error_dialog_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "toolkit/platform/null/null_platform.h"
+#include "toolkit/platform/null_platform.h"
 
 #include <algorithm>
 #include <stdexcept>

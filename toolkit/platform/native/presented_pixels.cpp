@@ -1,4 +1,4 @@
-#include "toolkit/platform/presented_pixels.h"
+#include "toolkit/platform/native/presented_pixels.h"
 
 #include <algorithm>
 

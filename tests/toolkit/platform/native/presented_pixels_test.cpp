@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/platform/presented_pixels.h"
+#include "toolkit/platform/native/presented_pixels.h"
 
 namespace {
 
