@@ -1,14 +1,15 @@
 #!/bin/bash
-# Rejects an #include inside toolkit/ that reaches up the kit's layers, an
-# include not written from the project root, a Qt or Windows header in
-# product code outside its backend folder, product code that includes from
-# tests/, and a build target outside tests/ that compiles a file from there.
+# Rejects an #include in product code that reaches a layer its own does not
+# stand on, a product file in a folder that is no layer, an include not
+# written from the project root, a Qt or Windows header in product code
+# outside its backend folder, product code that includes from tests/, and a
+# build target outside tests/ that compiles a file from there.
 #
 #   scripts/check-layers.sh GRAPH [ROOT]     (ROOT defaults to the project root)
 #
-# GRAPH is the layer graph as the build defines it (toolkit/CMakeLists.txt
-# writes it to kit-layers.txt in the build folder): one line per folder of
-# the kit, "folder: the folders of the layers right below it".  A file may
+# GRAPH is the layer graph as the build defines it (the ramplet_layer calls
+# of CMakeLists.txt, written to layers.txt in the build folder): one line per
+# folder, "folder: the folders of the layers right below it".  A file may
 # include from its own folder and from every layer below it, however far.
 set -u
 graph=${1:?usage: check-layers.sh GRAPH [ROOT]}
@@ -48,10 +49,16 @@ includes_of() {
     grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$1" | sed 's|^\([0-9]*\):[^"]*"\([^"]*\)".*|\1:\2|'
 }
 
+# The product's top folders, as the graph names them (toolkit, draw, ...).
+declare -A tops
+for folder in "${!below[@]}"; do
+    tops[${folder%%/*}]=1
+done
+
 while IFS= read -r file; do
     from=$(dirname "$file")
     if [ -z "${below[$from]+set}" ]; then
-        fail "$file: in no layer of the kit (give its folder a layer in toolkit/CMakeLists.txt)"
+        fail "$file: in no layer (give its folder a ramplet_layer in CMakeLists.txt)"
         continue
     fi
     while IFS=: read -r line included; do
@@ -60,23 +67,23 @@ while IFS= read -r file; do
         if [ ! -e "$included" ]; then
             fail "$file:$line: includes $included, which is no file written from the project root"
         elif [ -z "${below[$to]+set}" ]; then
-            fail "$file:$line: includes $included, which is in no layer of the kit"
+            fail "$file:$line: includes $included, which is in no layer"
         else
             case ${reach[$from]} in
                 *" $to "*) ;;
-                *) fail "$file:$line: upward include: the ${from#toolkit/} layer includes $included (${to#toolkit/})" ;;
+                *) fail "$file:$line: the $from layer includes $included, from $to, which is not below it" ;;
             esac
         fi
     done < <(includes_of "$file")
-done < <(find toolkit -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+done < <(find "${!tops[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
 
-# Outside the kit too, every include is written from the project root.
+# Outside the product too, every include is written from the project root.
 while IFS= read -r file; do
     while IFS=: read -r line included; do
         case $included in moc_*) continue ;; esac
         [ -e "$included" ] || fail "$file:$line: include not written from the project root: $included"
     done < <(includes_of "$file")
-done < <(find app ramp draw bench tests -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
+done < <(find bench tests -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
 
 # Product code: Qt only in the Qt backend, windows.h only in the Win32 one.
 # The one exception: the editor as a Qt widget and as a Win32 control, whose
@@ -108,4 +115,4 @@ if [ "$failures" -gt 0 ]; then
     echo "check-layers: $failures problem(s)" >&2
     exit 1
 fi
-echo "check-layers: every include is written from the project root, and every one in toolkit/ stays within its layer or goes down"
+echo "check-layers: every include is written from the project root, and every one in the product stays within its layer or goes down"
