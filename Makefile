@@ -25,13 +25,12 @@ TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 
 # `make test` runs these steps in order and stops at the first that fails:
 # the normal build's tests first, then those the files in mk/ add (the
-# reliability suite, the Win32 build under Wine), with their packages.
+# reliability suite, the Win32 build under Wine), with their packages.  A
+# missing file is an error, not a step quietly gone.  win32.mk comes before
+# bench-win32.mk, which uses its package lists.
 TEST_STEPS := check
 EXTRA_PACKAGES :=
--include mk/e2e.mk
--include mk/reliability.mk
--include mk/win32.mk
--include mk/bench-win32.mk
+include mk/e2e.mk mk/reliability.mk mk/win32.mk mk/bench-win32.mk
 
 deps:
 	@scripts/ensure-packages.sh $(RUN_PACKAGES) $(TEST_PACKAGES) $(EXTRA_PACKAGES)

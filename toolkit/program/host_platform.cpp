@@ -1,13 +1,9 @@
-// The second place that picks the platform backend: for a host program.
 #include "toolkit/program/host_platform.h"
 
 #include <memory>
 
-#ifdef _WIN32
-#include "toolkit/platform/win32/win32_platform.h"
-#else
-#include "toolkit/platform/qt/qt_platform.h"
-#endif
+#include "toolkit/platform/platform.h"
+#include "toolkit/program/native_platform.h"
 #include "toolkit/windowing/window_system.h"
 
 namespace kit {
@@ -18,11 +14,7 @@ Platform* HostPlatform(std::string& error) {
     static std::unique_ptr<Platform> platform;
     error.clear();
     if (platform) return platform.get();
-#ifdef _WIN32
-    platform = CreateWin32HostPlatform(error);
-#else
-    platform = CreateQtHostPlatform(error);
-#endif
+    platform = CreateNativeHostPlatform(error);
     if (platform) TheWindowSystem().SetPlatform(platform.get());
     return platform.get();
 }

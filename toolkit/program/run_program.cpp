@@ -1,13 +1,10 @@
-// The start-up wiring, the one place that picks the platform backend.
+// The start-up wiring: the error handler, the native platform, MAIN.
 #include <cstdio>
 #include <exception>
 #include <string>
 
-#ifdef _WIN32
-#include "toolkit/platform/win32/win32_platform.h"
-#else
-#include "toolkit/platform/qt/qt_platform.h"
-#endif
+#include "toolkit/platform/platform.h"
+#include "toolkit/program/native_platform.h"
 #include "toolkit/program/run_program.h"
 #include "toolkit/runtime/call_stack.h"
 #include "toolkit/runtime/error_handler.h"
@@ -19,11 +16,7 @@ int RunProgram(const Program& program) {
     ErrorHandler::SetProgramName(program.name);
     ErrorHandler::Install(nullptr);
     std::string problem;
-#ifdef _WIN32
-    auto platform = CreateWin32Platform(program.name, problem);
-#else
-    auto platform = CreateQtPlatform(program.name, problem);
-#endif
+    auto platform = CreateNativePlatform(program.name, problem);
     if (!platform) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
