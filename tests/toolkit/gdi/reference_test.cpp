@@ -1,7 +1,11 @@
 // The rasteriser against the per-pixel reference: thousands of random
 // figures (tests/support/random_figures.h), each drawn by the kit and by the
-// reference, canvas compared with canvas.  A failure names the seed and the
-// smallest failing figure; RAMPLET_RASTER_SEED runs another seed.
+// reference, canvas compared with canvas.  Each figure is drawn twice: on a
+// DC over a surface, with the figure's origin and clip, which does every
+// fill at once; and on a memory DC, which holds narrow fills back until its
+// pixels are read, origin and clip those of its bitmap.  A failure names the
+// seed, the DC and the smallest failing figure; RAMPLET_RASTER_SEED runs
+// another seed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,13 +40,53 @@ Surface Paper(int w, int h, std::uint64_t seed) {
     return s;
 }
 
+enum class Through { SurfaceDc, MemoryDc };
+
+// The DC a figure is drawn on: over the canvas itself, or a memory DC whose
+// bitmap starts as a copy of it and is read back through the bitmap.
+class Drawing {
+public:
+    Drawing(Through through, Surface& canvas, Point origin, const Region& clip) : canvas_(canvas) {
+        if (through == Through::SurfaceDc) {
+            dc_ = CreateSurfaceDC(&canvas, origin, clip);
+            return;
+        }
+        dc_ = CreateCompatibleDC(0);
+        bitmap_ = CreateCompatibleBitmap(0, canvas.Width(), canvas.Height());
+        SelectObject(dc_, bitmap_);
+        const Handle paper = CreateSurfaceDC(&canvas, {0, 0}, Region(PixelRect{0, 0, canvas.Width(), canvas.Height()}));
+        BitBlt(dc_, 0, 0, canvas.Width(), canvas.Height(), paper, 0, 0);
+        DeleteDC(paper);
+    }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+    Handle Dc() const { return dc_; }
+    // The pixels drawn so far, with the memory DC still holding its bitmap:
+    // whatever fills it held back must show.
+    const Surface& Pixels() const {
+        if (bitmap_) canvas_ = *BitmapSurface(bitmap_);
+        return canvas_;
+    }
+    ~Drawing() {
+        DeleteDC(dc_);
+        if (bitmap_) DeleteObject(bitmap_);
+    }
+
+private:
+    Surface& canvas_;
+    Handle dc_ = 0;
+    Handle bitmap_ = 0;
+};
+
 // Runs one figure through the kit and the reference; empty when they agree,
 // else what differs.
-std::string Differences(const Figure& k) {
-    Surface kit = Paper(k.width, k.height, k.paperSeed);
-    const Region clip = Build(k.clip);
-    reference::Canvas ref{kit, k.origin, clip};
-    const Handle dc = CreateSurfaceDC(&kit, k.origin, clip);
+std::string Differences(const Figure& k, Through through) {
+    Surface canvas = Paper(k.width, k.height, k.paperSeed);
+    const Point origin = through == Through::SurfaceDc ? k.origin : Point{0, 0};
+    const Region clip = through == Through::SurfaceDc ? Build(k.clip) : Region(PixelRect{0, 0, k.width, k.height});
+    reference::Canvas ref{canvas, origin, clip};
+    const Drawing drawing(through, canvas, origin, clip);
+    const Handle dc = drawing.Dc();
 
     Surface kitSource = Paper(k.srcWidth, k.srcHeight, k.paperSeed ^ 1);
     const Region srcClip = Build(k.srcClip);
@@ -107,13 +151,13 @@ std::string Differences(const Figure& k) {
         }
     }
     if (srcDc) DeleteDC(srcDc);
-    DeleteDC(dc);
 
+    const Surface& kit = drawing.Pixels();
     int shown = 0;
     for (int y = 0; y < k.height; ++y)
         for (int x = 0; x < k.width; ++x)
             if (kit.At(x, y) != ref.pixels.At(x, y) && shown++ < 8)
-                out += " device (" + std::to_string(x - k.origin.x) + ", " + std::to_string(y - k.origin.y) +
+                out += " device (" + std::to_string(x - origin.x) + ", " + std::to_string(y - origin.y) +
                        ") is " + std::to_string(kit.At(x, y)) + ", not " + std::to_string(ref.pixels.At(x, y)) + ";";
     return out;
 }
@@ -123,7 +167,9 @@ std::uint64_t Seed() {
     return text ? std::strtoull(text, nullptr, 0) : 20261224;
 }
 
-TEST(ReferenceRaster, RandomFiguresThroughRandomClipsMatchTheReference) {
+class ReferenceRasterThrough : public ::testing::TestWithParam<Through> {};
+
+TEST_P(ReferenceRasterThrough, RandomFiguresMatchTheReference) {
     const std::uint64_t seed = Seed();
     constexpr std::uint64_t kFigures = 4000;
     int failures = 0;
@@ -131,7 +177,7 @@ TEST(ReferenceRaster, RandomFiguresThroughRandomClipsMatchTheReference) {
     std::string smallestDiff;
     for (std::uint64_t n = 0; n < kFigures; ++n) {
         const Figure k = RandomFigure(seed, n);
-        const std::string diff = Differences(k);
+        const std::string diff = Differences(k, GetParam());
         if (diff.empty()) continue;
         ++failures;
         if (!smallest || k.Size() < smallest->Size()) {
@@ -139,8 +185,18 @@ TEST(ReferenceRaster, RandomFiguresThroughRandomClipsMatchTheReference) {
             smallestDiff = diff;
         }
     }
-    EXPECT_EQ(failures, 0) << "seed " << seed << ", " << failures << " of " << kFigures << " figures differ; smallest " << smallest->Text() << ":" << smallestDiff;
+    EXPECT_EQ(failures, 0) << "seed " << seed << ", " << failures << " of " << kFigures << " figures differ; smallest " << smallest->Text()
+                           << (GetParam() == Through::MemoryDc ? " (on a memory DC: the origin and clip of its bitmap)" : "")
+                           << ":" << smallestDiff;
 }
+
+// On a surface DC through the figure's random origin and clip; on a memory
+// DC that holds narrow fills back.
+INSTANTIATE_TEST_SUITE_P(ReferenceRaster, ReferenceRasterThrough,
+                         ::testing::Values(Through::SurfaceDc, Through::MemoryDc),
+                         [](const ::testing::TestParamInfo<Through>& info) {
+                             return info.param == Through::SurfaceDc ? "SurfaceDc" : "MemoryDcHoldingFillsBack";
+                         });
 
 // The reference's own rules, on cases where the answer is known by hand, so
 // that a fault in it cannot hide one in the kit.
