@@ -8,19 +8,12 @@
 #include <QTimer>
 
 #include "embed/hosted_editor.h"
+#include "toolkit/platform/qt/qt_colour.h"
 
 namespace {
 
-kit::Colour ToKit(const QColor& colour) {
-    const QColor rgb = colour.toRgb();
-    return static_cast<kit::Colour>(rgb.red()) | (static_cast<kit::Colour>(rgb.green()) << 8) |
-           (static_cast<kit::Colour>(rgb.blue()) << 16);
-}
-
-QColor ToQt(kit::Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
+constexpr auto& ToKit = kit::FromQColor;
+constexpr auto& ToQt = kit::ToQColor;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The kit's headers before windows.h: it defines macros of the kit's names.
 #include "embed/hosted_editor.h"
+#include "toolkit/platform/win32/win32_api.h"
 #include "toolkit/runtime/error_handler.h"
 
 #include <ramplet/ramplet_control.h>
@@ -23,13 +24,7 @@ COLORREF ParentBackground(HWND parent) {
     return GetSysColor(COLOR_WINDOW);
 }
 
-std::wstring Widen(const std::string& text) {
-    if (text.empty()) return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
+using kit::Widen;
 
 class Control {
 public:

@@ -4,11 +4,11 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 
 #include "tests/ramp/ramp_fixture.h"
+#include "tests/support/stop_share_cases.h"
 #include "toolkit/base/winconst.h"
 
 using namespace kit;
@@ -17,10 +17,17 @@ namespace {
 
 constexpr Colour kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
 constexpr Colour kA = 0x101010, kB = 0x202020, kC = 0x303030, kD = 0x404040;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 using StopList = std::vector<RampletStop>;
+
+// Stops of these shares, each starting with the colour the one before ends
+// with.
+StopList ChainOf(const std::vector<double>& shares) {
+    const Colour colours[] = {kA, kB, kC, kD};
+    StopList stops;
+    for (std::size_t i = 0; i < shares.size(); ++i) stops.push_back({shares[i], colours[i % 4], colours[(i + 1) % 4]});
+    return stops;
+}
 
 // Markers at 10, 199 and 388.
 const StopList kTwo{{0.5, kA, kB}, {0.5, kB, kC}};
@@ -120,26 +127,12 @@ TEST_F(StopsApiTest, TheSameStopsAgainKeepTheHold) {
 }
 
 TEST_F(StopsApiTest, RefusedStopsLeaveEverythingAsItWas) {
-    struct Case {
-        const char* what;
-        StopList stops;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {"no stop", {}, false},
-        {"a negative share", {{1.5, kA, kB}, {-0.5, kB, kC}}, false},
-        {"a share not a number", {{1, kA, kB}, {kNaN, kB, kC}}, false},
-        {"an infinite share", {{kInf, kA, kB}}, false},
-        {"an infinite share less one", {{kInf, kA, kB}, {-kInf, kB, kC}}, false},
-        {"shares too large to add up", {{1e308, kA, kB}, {1e308, kB, kC}}, false},
-        {"2e-9 too much", {{0.5, kA, kB}, {0.5 + 2e-9, kB, kC}}, false},
-        {"2e-9 too little", {{0.5, kA, kB}, {0.5 - 2e-9, kB, kC}}, false},
-        {"0.9e-9 too much", {{0.5, kA, kB}, {0.5 + 0.9e-9, kB, kC}}, true},
-        {"0.9e-9 too little", {{0.5, kA, kB}, {0.5 - 0.9e-9, kB, kC}}, true},
-        {"a share of nothing", {{0, kA, kB}, {1, kB, kC}}, true},
-        {"one stop", {{1, kD, kA}}, true},
-    };
-    for (const Case& c : cases) {
+    for (const stop_cases::ShareCase& share : stop_cases::ShareCases()) {
+        const struct {
+            const char* what;
+            StopList stops;
+            bool accepted;
+        } c{share.what, ChainOf(share.shares), share.accepted};
         ramp->SetStops(kTwo);
         Move(199, 55);
         Press(199, 55);

@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <stdexcept>
 
 #include <QColorDialog>
@@ -15,6 +14,7 @@
 #include <QWindow>
 
 #include "tests/embed/qt/widget_test_support.h"
+#include "tests/support/stop_share_cases.h"
 
 namespace {
 
@@ -139,24 +139,14 @@ TEST_F(TwoEditors, ResizedItLaysItselfOutFromItsNewSize) {
 }
 
 TEST_F(TwoEditors, SetStopsRefusesWhatCannotCoverTheBarAndChangesNothing) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
     const Stops before{{0.4, kBlack, QColor(9, 9, 9)}, {0.6, QColor(9, 9, 9), kWhite}};
-    ASSERT_TRUE(first->setStops(before));
     QSignalSpy changed(first, &RampletWidget::stopsChanged);
-    const struct {
-        const char* what;
-        Stops stops;
-    } refused[] = {
-        {"no stop", {}},
-        {"a negative share", {{-0.5, kBlack, kWhite}, {1.5, kBlack, kWhite}}},
-        {"a share not a number", {{nan, kBlack, kWhite}}},
-        {"an infinite share", {{inf, kBlack, kWhite}, {-inf, kBlack, kWhite}}},
-        {"shares short of the bar", {{0.5, kBlack, kWhite}, {0.4, kBlack, kWhite}}},
-    };
-    for (const auto& c : refused) {
-        EXPECT_FALSE(first->setStops(c.stops)) << c.what;
-        EXPECT_TRUE(Same(first->stops(), before)) << c.what << ": " << Describe(first->stops());
+    for (const stop_cases::ShareCase& c : stop_cases::ShareCases()) {
+        ASSERT_TRUE(first->setStops(before));
+        Stops given;
+        for (double share : c.shares) given.append({share, kBlack, kWhite});
+        EXPECT_EQ(first->setStops(given), c.accepted) << c.what;
+        EXPECT_TRUE(Same(first->stops(), c.accepted ? given : before)) << c.what << ": " << Describe(first->stops());
     }
     const Stops after{{0.5, QColor(1, 2, 3), QColor(4, 5, 6)}, {0.5, QColor(4, 5, 6), QColor(7, 8, 9)}};
     EXPECT_TRUE(first->setStops(after));

@@ -11,6 +11,7 @@
 #include "ramp/ramplet.h"
 #include "toolkit/base/winconst.h"
 #include "toolkit/framework/window.h"
+#include "toolkit/platform/qt/qt_colour.h"
 
 namespace widget_test {
 
@@ -36,21 +37,13 @@ void Settle() {
 QImage Picture(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QImage ProgramEditor(int width, int height, const QList<RampletWidget::Stop>& stops, QColor background) {
-    const kit::Colour pane = static_cast<kit::Colour>(background.red()) |
-                             (static_cast<kit::Colour>(background.green()) << 8) |
-                             (static_cast<kit::Colour>(background.blue()) << 16);
+    const kit::Colour pane = kit::FromQColor(background);
     auto main = kit::TWindow::New({.nTop = 0, .nLeft = 0, .nBottom = height + 100, .nRight = width + 100,
                                    .cCaption = "Ramplet test", .nClrBack = pane, .lPixel = true});
     kit::TheWindowSystem().ShowWindow(main->hWnd, kit::SW_SHOWNORMAL);
     auto ramp = TRamplet::New({.nWidth = width, .nHeight = height, .oWnd = main.get()});
     std::vector<RampletStop> given;
-    for (const RampletWidget::Stop& s : stops) {
-        const auto kit = [](QColor c) {
-            return static_cast<kit::Colour>(c.red()) | (static_cast<kit::Colour>(c.green()) << 8) |
-                   (static_cast<kit::Colour>(c.blue()) << 16);
-        };
-        given.push_back({s.share, kit(s.start), kit(s.end)});
-    }
+    for (const RampletWidget::Stop& s : stops) given.push_back({s.share, kit::FromQColor(s.start), kit::FromQColor(s.end)});
     if (!given.empty()) ramp->SetStops(given);
     kit::TheWindowSystem().PumpMessages();
     const kit::Surface* surface = kit::TheWindowSystem().GetSurface(main->hWnd);
@@ -58,8 +51,7 @@ QImage ProgramEditor(int width, int height, const QList<RampletWidget::Stop>& st
     QImage image(r.Width(), r.Height(), QImage::Format_RGB32);
     for (int y = 0; y < r.Height(); ++y)
         for (int x = 0; x < r.Width(); ++x) {
-            const kit::Colour c = surface->At(r.left + x, r.top + y);
-            image.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+            image.setPixel(x, y, kit::ToNativePixel(surface->At(r.left + x, r.top + y)));
         }
     return image;
 }

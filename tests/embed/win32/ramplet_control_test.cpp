@@ -4,6 +4,7 @@
 // counted by the parent.
 // The kit's headers before windows.h: it defines macros of the kit's names.
 #include "tests/support/fault_probe.h"
+#include "tests/support/stop_share_cases.h"
 #include "toolkit/windowing/window_system.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -206,20 +206,15 @@ TEST_F(TwoControls, StartWithTheProgramsOneStopAndGiveItOnlyToRoomEnough) {
 }
 
 TEST_F(TwoControls, SetStopsRefusesWhatCannotCoverTheBarAndTellsNoOne) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
     const std::vector<RAMPLETSTOP> two{{0.25, RGB(1, 2, 3), RGB(4, 5, 6)}, {0.75, RGB(4, 5, 6), RGB(7, 8, 9)}};
-    const std::vector<std::vector<RAMPLETSTOP>> refused{
-        {},
-        {{-0.5, 0, 0}, {1.5, 0, 0}},
-        {{nan, 0, 0}},
-        {{inf, 0, 0}},
-        {{0.5, 0, 0}, {0.49, 0, 0}},
-    };
-    for (const auto& stops : refused) {
-        EXPECT_EQ(SendMessageW(upper, RPM_SETSTOPS, stops.size(), reinterpret_cast<LPARAM>(stops.data())), FALSE)
-            << stops.size() << " stops";
-        EXPECT_TRUE(Same(StopsOf(upper), {kDefault}));
+    for (const stop_cases::ShareCase& c : stop_cases::ShareCases()) {
+        ASSERT_EQ(SendMessageW(upper, RPM_SETSTOPS, 1, reinterpret_cast<LPARAM>(&kDefault)), TRUE);
+        std::vector<RAMPLETSTOP> stops;
+        for (double share : c.shares) stops.push_back({share, RGB(1, 2, 3), RGB(4, 5, 6)});
+        EXPECT_EQ(SendMessageW(upper, RPM_SETSTOPS, stops.size(), reinterpret_cast<LPARAM>(stops.data())),
+                  c.accepted ? TRUE : FALSE)
+            << c.what;
+        EXPECT_TRUE(Same(StopsOf(upper), c.accepted ? stops : std::vector<RAMPLETSTOP>{kDefault})) << c.what;
     }
     EXPECT_EQ(SendMessageW(upper, RPM_SETSTOPS, 1, 0), FALSE) << "stops at a null address";
     EXPECT_EQ(SendMessageW(upper, RPM_SETSTOPS, two.size(), reinterpret_cast<LPARAM>(two.data())), TRUE);

@@ -8,6 +8,7 @@
 #include "ramp/ramplet.h"
 #include "tests/support/kit_fixture.h"
 #include "toolkit/base/winconst.h"
+#include "toolkit/platform/native/presented_pixels.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ TEST_F(EditorPicture, DefaultEditorIsSavedAsPng) {
     QImage image(r.Width(), r.Height(), QImage::Format_RGB32);
     for (int y = 0; y < r.Height(); ++y)
         for (int x = 0; x < r.Width(); ++x) {
-            const kit::Colour c = Screen(main->hWnd, r.left + x, r.top + y);
-            image.setPixel(x, y, qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+            image.setPixel(x, y, kit::ToNativePixel(Screen(main->hWnd, r.left + x, r.top + y)));
         }
     const std::filesystem::path path = std::filesystem::path(RAMPLET_ARTIFACT_DIR) / "default-editor.png";
     ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG")) << path;

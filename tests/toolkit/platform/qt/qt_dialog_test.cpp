@@ -11,6 +11,7 @@
 #include "tests/support/probe_error.h"
 #include "tests/toolkit/platform/qt/qt_test_support.h"
 #include "toolkit/base/winconst.h"
+#include "toolkit/platform/qt/qt_colour.h"
 #include "toolkit/platform/qt/qt_colour_dialog.h"
 #include "toolkit/platform/qt/qt_error_dialog.h"
 #include "toolkit/platform/qt/qt_top_level_window.h"
@@ -65,7 +66,7 @@ protected:
 
     static void ExpectCustom(const Seen& seen, const std::array<kit::Colour, 16>& custom) {
         ASSERT_EQ(seen.custom.size(), 16u);
-        for (int i = 0; i < 16; ++i) EXPECT_EQ(seen.custom[i], QColor(custom[i] & 0xFF, (custom[i] >> 8) & 0xFF, custom[i] >> 16)) << i;
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(seen.custom[i], kit::ToQColor(custom[i])) << i;
     }
 
     static constexpr kit::Handle kOwner = 60;
