@@ -31,8 +31,7 @@ std::unique_ptr<HostedEditor> HostedEditor::Create(std::uintptr_t nativeHost, ki
         kit::TheWindowSystem().MoveWindow(self->ramp_->hWnd, 0, 0, width, height);
         self->ramp_->nRight = width - 1;
         self->ramp_->nBottom = height - 1;
-        self->ramp_->aGradOut = self->ramp_->BuildGradientArray();
-        self->ramp_->Refresh();
+        self->ramp_->Relayout();
     };
     self->ramp_->bChanged = [self] {
         // A copy: the host may delete the editor as it hears of the change.

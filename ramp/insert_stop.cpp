@@ -78,7 +78,6 @@ kit::Result TRamplet::LButtonDown(int nRow, int nCol, std::int64_t) {
         break;
     }
     // Rebuilt and repainted even when the press lay beyond every stop.
-    aGradOut = BuildGradientArray();
-    Refresh();
+    Relayout();
     return kit::NONE;
 }

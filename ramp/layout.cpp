@@ -19,3 +19,8 @@ draw::SegmentArray TRamplet::BuildGradientArray() {
     }
     return segments;
 }
+
+void TRamplet::Relayout() {
+    aGradOut = BuildGradientArray();
+    Refresh();
+}

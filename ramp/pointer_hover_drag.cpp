@@ -76,8 +76,7 @@ kit::Result TRamplet::MouseMove(int nRow, int nCol, std::int64_t) {
             if (least <= most) {
                 held.nPorcentClr = std::min(std::max(shareAt(f), least), most);
                 next.nPorcentClr = pair - held.nPorcentClr;
-                aGradOut = BuildGradientArray();
-                Refresh();
+                Relayout();
             }
         }
     } else {

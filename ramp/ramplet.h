@@ -30,6 +30,9 @@ public:
 
     Tink* AddInk(double nPorcentClr, kit::Colour nColorStart, kit::Colour nColorEnd);
     draw::SegmentArray BuildGradientArray();
+    // After an edit of the stops or a new size: the segment array built
+    // again and the editor repainted.
+    void Relayout();
     // nPos is 1-based, from 1 to the list's length + 1.
     Tink* InsInk(double nPos, double nPorcentClr, kit::Colour nColorStart, kit::Colour nColorEnd);
 

@@ -27,8 +27,7 @@ kit::Result TRamplet::LDblClick(int, int nCol, std::int64_t) {
         hovered->nColorEnd = c;
         if (k < int(aInks.size())) aInks[k]->nColorStart = c;
     }
-    aGradOut = BuildGradientArray();
-    Refresh();
+    Relayout();
     return kit::NONE;
 }
 
@@ -54,7 +53,6 @@ kit::Result TRamplet::RButtonDown(int nRow, int nCol, std::int64_t) {
     // The marker under the pointer is gone, or has moved away from it.
     oInkOver = nullptr;
     lCaptured = false;
-    aGradOut = BuildGradientArray();
-    Refresh();
+    Relayout();
     return kit::NONE;
 }

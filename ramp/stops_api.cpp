@@ -42,7 +42,6 @@ bool TRamplet::SetStops(const std::vector<RampletStop>& aStops) {
         oInkOver = nullptr;
         lCaptured = false;
     }
-    aGradOut = BuildGradientArray();
-    Refresh();
+    Relayout();
     return true;
 }
