@@ -5,13 +5,17 @@
 # build folder, which the include check (scripts/check-layers.sh) and the
 # drawing in docs/architecture.md (scripts/draw-layers.sh) read.
 
-# ramplet_layer(name folder [QT|WIN32] below...): the library of `folder`
-# (from the project root), linked to the layers `below` it.  A layer marked
-# QT is built only where the native backend is Qt, one marked WIN32 only on
-# Windows; both are in the graph all the same, since the include check reads
-# every folder.  A folder without sources is a library of headers only.
+# ramplet_layer(name folder [QT|WIN32] below... ABOUT text): the library of
+# `folder` (from the project root), linked to the layers `below` it; `text`
+# says what it holds, for the architecture page.  A layer marked QT is built
+# only where the native backend is Qt, one marked WIN32 only on Windows;
+# both are in the graph all the same, since the include check reads every
+# folder.  A folder without sources is a library of headers only.
 function(ramplet_layer name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 layer "QT;WIN32" "" "")
+  cmake_parse_arguments(PARSE_ARGV 2 layer "QT;WIN32" "ABOUT" "")
+  if(NOT layer_ABOUT)
+    message(FATAL_ERROR "ramplet_layer(${name}): say what it holds with ABOUT")
+  endif()
   set(below ${layer_UNPARSED_ARGUMENTS})
   foreach(lower IN LISTS below)
     get_property(known GLOBAL PROPERTY RAMPLET_LAYER_FOLDER_${lower} SET)
@@ -22,6 +26,7 @@ function(ramplet_layer name folder)
   set_property(GLOBAL APPEND PROPERTY RAMPLET_LAYERS ${name})
   set_property(GLOBAL PROPERTY RAMPLET_LAYER_FOLDER_${name} ${folder})
   set_property(GLOBAL PROPERTY RAMPLET_LAYER_BELOW_${name} ${below})
+  set_property(GLOBAL PROPERTY RAMPLET_LAYER_ABOUT_${name} "${layer_ABOUT}")
   if((layer_QT AND WIN32) OR (layer_WIN32 AND NOT WIN32))
     return()
   endif()
@@ -41,19 +46,21 @@ function(ramplet_layer name folder)
   endif()
 endfunction()
 
-# layers.txt: each folder, then the folders of the layers right below it.
+# layers.txt: each folder, the folders of the layers right below it, and
+# after a "|" what it holds.
 function(ramplet_write_layer_graph)
   get_property(layers GLOBAL PROPERTY RAMPLET_LAYERS)
-  set(graph "# Written from the ramplet_layer calls of CMakeLists.txt: a folder, then the folders of the layers right below it.\n")
+  set(graph "# Written from the ramplet_layer calls of CMakeLists.txt: a folder, the folders of the layers right below it | what it holds.\n")
   foreach(layer IN LISTS layers)
     get_property(folder GLOBAL PROPERTY RAMPLET_LAYER_FOLDER_${layer})
     get_property(below GLOBAL PROPERTY RAMPLET_LAYER_BELOW_${layer})
+    get_property(about GLOBAL PROPERTY RAMPLET_LAYER_ABOUT_${layer})
     set(line ${folder}:)
     foreach(lower IN LISTS below)
       get_property(lower_folder GLOBAL PROPERTY RAMPLET_LAYER_FOLDER_${lower})
       string(APPEND line " ${lower_folder}")
     endforeach()
-    string(APPEND graph "${line}\n")
+    string(APPEND graph "${line} | ${about}\n")
   endforeach()
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/layers.txt CONTENT "${graph}" @ONLY)
 endfunction()

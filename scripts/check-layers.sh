@@ -9,7 +9,7 @@
 #
 # GRAPH is the layer graph as the build defines it (the ramplet_layer calls
 # of CMakeLists.txt, written to layers.txt in the build folder): one line per
-# folder, "folder: the folders of the layers right below it".  A file may
+# folder, "folder: the folders of the layers right below it | what it holds".  A file may
 # include from its own folder and from every layer below it, however far.
 set -u
 graph=${1:?usage: check-layers.sh GRAPH [ROOT]}
@@ -20,7 +20,8 @@ cd "$root" || exit 2
 declare -A below reach
 while IFS= read -r entry; do
     case $entry in '#'* | '') continue ;; esac
-    below[${entry%%:*}]=${entry#*:}
+    rest=${entry#*:}
+    below[${entry%%:*}]=${rest%%|*}
 done <"$graph"
 
 # " folder f1 f2 ... ": the folder and every folder below it.
