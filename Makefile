@@ -18,8 +18,9 @@ MAKEFLAGS += --no-print-directory
 # OpenGL headers).
 RUN_PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev
 # What the tests add: GoogleTest for tests/; Google Benchmark for bench/;
-# Xvfb and xauth for the tests that need a real X server.
-TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+# Xvfb and xauth for the tests that need a real X server, dbus-daemon for
+# the session bus each of those servers gets.
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus-daemon
 
 .PHONY: run test check build deps run-deps clean
 

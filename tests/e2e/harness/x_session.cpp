@@ -35,9 +35,10 @@ constexpr const char* kHomeFolders[][2] = {{"HOME", "home"},
                                            {"XDG_DATA_HOME", "data"},
                                            {"XDG_STATE_HOME", "state"}};
 
-// The display number that Xvfb writes, once it accepts connections, to the
-// descriptor given with -displayfd.
-std::string ReadDisplayNumber(int fd, std::chrono::milliseconds timeout) {
+// The first line written to `fd`: the display number that Xvfb writes once
+// it accepts connections (-displayfd), the address of a bus that serves
+// (--print-address).
+std::string ReadFirstLine(int fd, std::chrono::milliseconds timeout) {
     std::string text;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (text.find('\n') == std::string::npos) {
@@ -50,7 +51,7 @@ std::string ReadDisplayNumber(int fd, std::chrono::milliseconds timeout) {
         if (ready <= 0) return {};
         char buffer[32];
         const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) return {};  // the server ended without a display
+        if (n <= 0) return {};  // the server ended before it served
         text.append(buffer, static_cast<std::size_t>(n));
     }
     return text.substr(0, text.find('\n'));
@@ -69,25 +70,23 @@ XSession::XSession() : root_(MakeUniqueFolder(std::filesystem::temp_directory_pa
         std::filesystem::create_directories(root_ + "/runtime");
         chmod((root_ + "/runtime").c_str(), 0700);
 
-        int pipeFds[2];
-        if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-        try {
-            server_ = ChildProcess({.argv = {"Xvfb", "-displayfd", "3", "-screen", "0",
-                                             std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
-                                             "-dpi", "96", "-br", "-nolisten", "tcp", "-noreset"},
-                                    .stdoutPath = root_ + "/xvfb.log",
-                                    .stderrPath = root_ + "/xvfb.log",
-                                    .passFd = pipeFds[1]});
-        } catch (...) {
-            close(pipeFds[0]);
-            close(pipeFds[1]);
-            throw;
-        }
-        close(pipeFds[1]);
-        const std::string number = ReadDisplayNumber(pipeFds[0], kStartTimeout);
-        close(pipeFds[0]);
+        const std::string number =
+            StartAndReadLine(server_, {"Xvfb", "-displayfd", "3", "-screen", "0",
+                                       std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
+                                       "-dpi", "96", "-br", "-nolisten", "tcp", "-noreset"},
+                             "xvfb.log");
         if (number.empty()) throw std::runtime_error("Xvfb did not start:\n" + ReadLog("xvfb.log"));
         display_ = ":" + number;
+
+        // A desktop gives its programs a session bus.  Without one, libdbus
+        // would start a bus of its own for the first program that asks
+        // (with dbus-x11 installed), write its address into the program's
+        // home and leave it running; the accessibility tests need one too.
+        busAddress_ = StartAndReadLine(busDaemon_,
+                                {"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=3",
+                                 "--address=unix:path=" + root_ + "/runtime/bus"},
+                                "dbus.log");
+        if (busAddress_.empty()) throw std::runtime_error("dbus-daemon did not start:\n" + ReadLog("dbus.log"));
 
         windowManager_ = ChildProcess({.argv = {"openbox", "--sm-disable"},
                                        .env = Environment(),
@@ -97,6 +96,7 @@ XSession::XSession() : root_(MakeUniqueFolder(std::filesystem::temp_directory_pa
             throw std::runtime_error("openbox did not start on " + display_ + ":\n" + ReadLog("openbox.log"));
     } catch (...) {
         windowManager_.Stop();
+        busDaemon_.Stop();
         server_.Stop();
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
@@ -142,6 +142,7 @@ bool XSession::WindowManagerFrames() {
 
 XSession::~XSession() {
     windowManager_.Stop();
+    busDaemon_.Stop();
     server_.Stop();
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
@@ -152,6 +153,7 @@ std::vector<std::string> XSession::Environment() const {
     std::vector<std::string> env{
         "DISPLAY=" + display_,
         "XDG_RUNTIME_DIR=" + root_ + "/runtime",
+        "DBUS_SESSION_BUS_ADDRESS=" + busAddress_,
         // The program must show on this X server, at one pixel per pixel,
         // whatever the calling environment chose for Qt.
         "QT_QPA_PLATFORM=xcb",
@@ -163,6 +165,27 @@ std::vector<std::string> XSession::Environment() const {
     for (const auto& [variable, folder] : kHomeFolders) env.push_back(std::string(variable) + "=" + home_ + "/" + folder);
     if (const std::string dpi = variant::QtFontDpi(); !dpi.empty()) env.push_back("QT_FONT_DPI=" + dpi);
     return env;
+}
+
+std::string XSession::StartAndReadLine(ChildProcess& process, const std::vector<std::string>& argv,
+                                       const std::string& log) {
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    try {
+        process = ChildProcess({.argv = argv,
+                                .env = Environment(),
+                                .stdoutPath = root_ + "/" + log,
+                                .stderrPath = root_ + "/" + log,
+                                .passFd = pipeFds[1]});
+    } catch (...) {
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        throw;
+    }
+    close(pipeFds[1]);
+    const std::string line = ReadFirstLine(pipeFds[0], kStartTimeout);
+    close(pipeFds[0]);
+    return line;
 }
 
 std::string XSession::NewFolder(const std::string& stem) {

@@ -1,5 +1,5 @@
 // A display of the tests' own: an Xvfb server on a free display number with
-// the openbox window manager on it.  Nothing of the machine's own display,
+// the openbox window manager on it and a D-Bus session bus beside it.  Nothing of the machine's own display,
 // if it has one, is used or touched, nor the user's home: every program of
 // the session gets a home and XDG folders of the session's own, removed
 // with it.
@@ -17,7 +17,7 @@ public:
     // Starts the server and the window manager and waits until both serve;
     // throws std::runtime_error, with their logs, when either fails.
     XSession();
-    ~XSession();  // the window manager first, then the server, each by its id
+    ~XSession();  // the window manager first, then the bus, then the server, each by its id
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
@@ -36,12 +36,17 @@ public:
 
 private:
     bool WindowManagerFrames();
+    // Starts `argv` with descriptor 3 a pipe and its output in `log`; the
+    // first line it writes there, empty when it wrote none in time.
+    std::string StartAndReadLine(ChildProcess& process, const std::vector<std::string>& argv, const std::string& log);
     std::string ReadLog(const std::string& name) const;
 
     std::string root_;  // the session's temporary folder: logs, runs, the runtime folder
     std::string home_;  // in the build tree: HOME and the XDG folders
     std::string display_;
+    std::string busAddress_;  // the session bus's address
     ChildProcess server_;
+    ChildProcess busDaemon_;
     ChildProcess windowManager_;
     int folders_ = 0;
 };
