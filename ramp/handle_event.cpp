@@ -1,7 +1,8 @@
 // Every message to the editor comes in here.  The leave notification goes
 // to MouseLeave, as the kit's dispatch does not route it; and when the
 // user's gesture has changed the stops, bChanged is called once the handler
-// is done with them.
+// is done with them, as bCurrentChanged is when focus or the current marker
+// moved.
 #include <optional>
 
 #include "ramp/ramplet.h"
@@ -22,6 +23,8 @@ kit::Result TRamplet::HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std:
     std::optional<std::vector<RampletStop>> before;
     if (MayChangeStops(nMsg, lCaptured)) before = GetStops();
     const std::uint64_t replacements = nReplacements_;
+    const int current = CurrentMarker();
+    const bool focused = lFocused_;
 
     class Handling {
     public:
@@ -42,10 +45,13 @@ kit::Result TRamplet::HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std:
                                             : kit::TControl::HandleEvent(nMsg, nWParam, nLParam);
     }
 
-    // Stops replaced through SetStops meanwhile are the host's, not the user's.
-    if (!before || nReplacements_ != replacements || GetStops() == *before) return result;
-    // A copy: the callback may replace itself, or delete the editor.
+    // Copies: a callback may replace itself, or delete the editor.
+    const std::function<void()> currentChanged = bCurrentChanged;
     const std::function<void()> changed = bChanged;
-    if (changed) changed();
+    // Stops replaced through SetStops meanwhile are the host's, not the user's.
+    const bool edited = before && nReplacements_ == replacements && GetStops() != *before;
+    const std::weak_ptr<void> alive = lifetime_;
+    if ((CurrentMarker() != current || lFocused_ != focused) && currentChanged) currentChanged();
+    if (edited && changed && !alive.expired()) changed();
     return result;
 }

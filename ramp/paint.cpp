@@ -1,6 +1,8 @@
 // The editor's picture: the parent's background, one marker per stop
 // boundary in the strip, the gradient bar and its rounded frame.  Painting
 // reads the model and never changes it.
+#include <cmath>
+
 #include "draw/framed_boxes.h"
 #include "draw/gradient_fill.h"
 #include "ramp/bar_geometry.h"
@@ -32,6 +34,7 @@ void TRamplet::Paint() {
 
     kit::FillRect(dc, client, background);
     DrawInks(dc);
+    if (lFocused_ && lShowFocus_) DrawFocusCue(dc);
     draw::GradientFill(dc, 2, nMargin + 1, g.nStripTop - 1, client.right - nMargin - 2, aGradOut, false);
     draw::RoundBox(dc, nMargin, 1, client.right - nMargin, g.nStripTop, 3, 3, kBlack);
     DispEnd(record);
@@ -63,4 +66,25 @@ void TRamplet::DrawInks(kit::Handle dc) {
 
     kit::SelectObject(dc, displaced);
     kit::DeleteObject(pen);
+}
+
+// A dotted rectangle around the current marker, one pixel on and one off,
+// as the system draws the focus of a control used by the keyboard.
+void TRamplet::DrawFocusCue(kit::Handle dc) {
+    const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
+    const int m = CurrentMarker();
+    const double x = std::trunc(m == 0 ? aInks[0]->nColStart : aInks[std::size_t(m - 1)]->nColEnd);
+    const double left = x - nAux - 2, right = x + nAux + 2;  // both included
+    const double top = g.nStripTop, bottom = g.nStripTop + 15;
+    const kit::Handle brush = kit::CreateSolidBrush(kBlack);
+    const auto dot = [&](double col, double row) { kit::FillRect(dc, kit::Rect{row, col, row + 1, col + 1}, brush); };
+    for (double col = left; col <= right; col += 2) {
+        dot(col, top);
+        dot(col, bottom);
+    }
+    for (double row = top + 2; row < bottom; row += 2) {
+        dot(left, row);
+        dot(right, row);
+    }
+    kit::DeleteObject(brush);
 }

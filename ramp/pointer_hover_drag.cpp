@@ -51,39 +51,42 @@ kit::Result TRamplet::MouseMove(int nRow, int nCol, std::int64_t) {
             const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
             // Hundredths of the bar, halves away from zero.  One division of
             // whole numbers keeps an exact half exact.
-            const double f = std::round(kit::nDiv(100 * (nCol - g.nBarLeft), g.nBarWidth)) / 100;
-            // The boundary keeps at least one column of the layout, in whole
-            // hundredths, from either end: a stop of no width beside an end
-            // would put its marker under the fixed end marker, where no
-            // hover can find it again.
-            const double e = std::ceil(kit::nDiv(100, g.nBarWidth - 2)) / 100;
-            const int k = PosOf(oInkOver);
-            Tink& held = *oInkOver;
-            Tink& next = *aInks[k];
-            const double p = held.nPorcentClr;
-            double s = 0;  // the bar covered up to the held stop's end
-            for (int i = 0; i < k; ++i) s += aInks[i]->nPorcentClr;
-            // The held stop's share when its boundary stands at `at`.
-            const auto shareAt = [&](double at) { return k == 1 ? at : p - (s - at); };
-            // The boundary also stays between its two neighbouring
-            // boundaries, both included: the held stop and the next one
-            // share what they covered together, so no share turns negative
-            // and no marker passes another.
-            const double pair = p + next.nPorcentClr;
-            const double least = std::max(0.0, shareAt(e));
-            const double most = std::min(pair, shareAt(1 - e));
-            // With no room between those limits the boundary stays put.
-            if (least <= most) {
-                held.nPorcentClr = std::min(std::max(shareAt(f), least), most);
-                next.nPorcentClr = pair - held.nPorcentClr;
-                Relayout();
-            }
+            MoveBoundary(PosOf(oInkOver), std::round(kit::nDiv(100 * (nCol - g.nBarLeft), g.nBarWidth)) / 100);
         }
     } else {
         HoverAt(nRow, nCol);
     }
     kit::TrackMouseEvent(hWnd, kit::TME_LEAVE);
     return kit::NONE;
+}
+
+void TRamplet::MoveBoundary(int k, double f) {
+    const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
+    // The boundary keeps at least one column of the layout, in whole
+    // hundredths, from either end: a stop of no width beside an end would
+    // put its marker under the fixed end marker, where no hover can find
+    // it again.
+    const double e = std::ceil(kit::nDiv(100, g.nBarWidth - 2)) / 100;
+    Tink& held = *aInks[k - 1];
+    Tink& next = *aInks[k];
+    const double p = held.nPorcentClr;
+    double s = 0;  // the bar covered up to the held stop's end
+    for (int i = 0; i < k; ++i) s += aInks[i]->nPorcentClr;
+    // The held stop's share when its boundary stands at `at`.
+    const auto shareAt = [&](double at) { return k == 1 ? at : p - (s - at); };
+    // The boundary also stays between its two neighbouring boundaries,
+    // both included: the held stop and the next one share what they
+    // covered together, so no share turns negative and no marker passes
+    // another.
+    const double pair = p + next.nPorcentClr;
+    const double least = std::max(0.0, shareAt(e));
+    const double most = std::min(pair, shareAt(1 - e));
+    // With no room between those limits the boundary stays put.
+    if (least <= most) {
+        held.nPorcentClr = std::min(std::max(shareAt(f), least), most);
+        next.nPorcentClr = pair - held.nPorcentClr;
+        Relayout();
+    }
 }
 
 void TRamplet::HoverAt(int nRow, int nCol) {

@@ -39,6 +39,7 @@ public:
     // Painting: the whole picture is composed off screen and copied at once.
     kit::Result Display() override;
     void DrawInks(kit::Handle hDC);
+    void DrawFocusCue(kit::Handle hDC);  // while the editor has focus that a key gave or used
     kit::Result EraseBkGnd(kit::Handle hDC) override;
     void Paint() override;
 
@@ -52,6 +53,27 @@ public:
     kit::Result MouseLeave(int nRow, int nCol, std::int64_t nKeyFlags);
     kit::Result MouseMove(int nRow, int nCol, std::int64_t nKeyFlags) override;
     kit::Result RButtonDown(int nRow, int nCol, std::int64_t nKeyFlags) override;
+
+    // The keyboard, on the current marker: 0 is the left end, k the boundary
+    // closing stop k, the stops' count the right end.
+    kit::Result KeyDown(int nKey, std::int64_t nKeyFlags) override;
+    kit::Result GotFocus(std::int64_t nHow) override;
+    kit::Result LostFocus() override;
+    int MarkerCount() const { return int(aInks.size()) + 1; }
+    int CurrentMarker() const;
+    bool HasFocus() const { return lFocused_; }
+    // Whether Tab (Shift+Tab with `backward`) moves to another marker rather
+    // than out of the editor.
+    bool TabStaysInside(bool backward) const;
+    // Moves an inner marker's boundary towards `fraction` of the bar, as far
+    // as a drag may take it; false for an end marker or one not there.
+    bool MoveMarkerTo(int nMarker, double fraction);
+    // Which way Page Up moves the current boundary: the platform's own
+    // slider's way (a trackbar's towards the left end).
+    bool lPageUpRight = false;
+    // Called once after each message in which the current marker changed,
+    // or the editor gained or lost keyboard focus.
+    std::function<void()> bCurrentChanged{};
 
     std::string ClassName() const override { return "TRAMPLET"; }
     static bool lRegistered;
@@ -88,6 +110,21 @@ private:
     // the marker may move: what a move there does, and what a press does
     // first, since an edit may have put a marker under a pointer at rest.
     void HoverAt(int nRow, int nCol);
+    // The edits a gesture and a key share.  k is the 1-based stop whose
+    // closing boundary moves or goes; i the 0-based stop split.
+    void MoveBoundary(int k, double f);
+    void SplitStop(std::size_t i, double f, kit::Colour c);
+    kit::Colour BarColourAt(double nCol);  // as the bar shows it, read back from the screen
+    void RemoveBoundary(int k);
+    void Recolour(Tink* ink, bool leftEnd);
+    void MoveCurrentBy(int nHundredths);
+    // The marker at a stop's closing boundary, or the left end of the first.
+    int MarkerOf(const Tink* ink, bool leftEnd) const;
+
+    int nCurrent_ = 0;         // the current marker, as CurrentMarker() reads it
+    bool lFocused_ = false;    // the editor has keyboard focus
+    bool lShowFocus_ = false;  // the focus cue shows: focus came by Tab, or a key was used
+    double aHeldShares_[2]{};  // the held stop's and the next one's shares when the hold began
 
     // Handlers may hold a stop across a message loop of their own (the
     // colour dialog's).  Stops replaced meanwhile stay alive, out of aInks,
@@ -95,4 +132,6 @@ private:
     int nHandling_ = 0;
     std::vector<std::unique_ptr<Tink>> aRetired_;
     std::uint64_t nReplacements_ = 0;  // counts the replacements through SetStops
+    // Gone with the editor: a callback may delete it before the next is due.
+    std::shared_ptr<void> lifetime_ = std::make_shared<int>();
 };

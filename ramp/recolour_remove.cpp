@@ -6,36 +6,43 @@
 
 kit::Result TRamplet::LDblClick(int, int nCol, std::int64_t) {
     if (!oInkOver) return kit::NONE;
-    Tink* const hovered = oInkOver;
     const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
     const bool onLeftEnd = g.nBarLeft - nAux <= nCol && nCol <= g.nBarLeft + nAux;
     // Only the first stop owns the left-end marker: starting a later stop
     // there would split the colour of its boundary in two.  Every other
     // marker stands for the end colour of the stop that it closes.
-    const bool leftEnd = onLeftEnd && PosOf(hovered) == 1;
+    Recolour(oInkOver, onLeftEnd && PosOf(oInkOver) == 1);
+    return kit::NONE;
+}
+
+void TRamplet::Recolour(Tink* ink, bool leftEnd) {
     // The dialog opens on the colour the marker shows; a cancel keeps it.
-    kit::Colour c = leftEnd ? hovered->nColorStart : hovered->nColorEnd;
-    if (!kit::ChooseColor(c)) return kit::NONE;
+    kit::Colour c = leftEnd ? ink->nColorStart : ink->nColorEnd;
+    if (!kit::ChooseColor(c)) return;
 
     // The dialog runs a message loop of its own; if the stop went meanwhile
     // there is nothing left to recolour.
-    const int k = PosOf(hovered);
-    if (k == 0) return kit::NONE;
+    const int k = PosOf(ink);
+    if (k == 0) return;
     if (leftEnd) {
-        hovered->nColorStart = c;
+        ink->nColorStart = c;
     } else {
-        hovered->nColorEnd = c;
+        ink->nColorEnd = c;
         if (k < int(aInks.size())) aInks[k]->nColorStart = c;
     }
     Relayout();
-    return kit::NONE;
 }
 
 kit::Result TRamplet::RButtonDown(int nRow, int nCol, std::int64_t) {
     // During a hold the held stop stays the hovered one.
     if (!lCaptured) HoverAt(nRow, nCol);
+    lShowFocus_ = false;  // as every press does
     if (!IsOver(nRow, nCol) || !oInkOver || !HoveredIsMovable()) return kit::NONE;
-    const int k = PosOf(oInkOver);
+    RemoveBoundary(PosOf(oInkOver));
+    return kit::NONE;
+}
+
+void TRamplet::RemoveBoundary(int k) {
     if (k == 1) {
         // The first stop absorbs the second, silently.
         Tink& first = *aInks[0];
@@ -45,14 +52,15 @@ kit::Result TRamplet::RButtonDown(int nRow, int nCol, std::int64_t) {
         aInks.erase(aInks.begin() + 1);
     } else {
         Tink& next = *aInks[k];
-        next.nPorcentClr += oInkOver->nPorcentClr;
-        next.nColorStart = oInkOver->nColorStart;
+        next.nPorcentClr += aInks[k - 1]->nPorcentClr;
+        next.nColorStart = aInks[k - 1]->nColorStart;
         aInks.erase(aInks.begin() + (k - 1));
         kit::MsgBeep();
     }
+    // The marker on the left of the one gone becomes current.
+    nCurrent_ = k - 1;
     // The marker under the pointer is gone, or has moved away from it.
     oInkOver = nullptr;
     lCaptured = false;
     Relayout();
-    return kit::NONE;
 }

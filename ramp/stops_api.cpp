@@ -41,6 +41,7 @@ bool TRamplet::SetStops(const std::vector<RampletStop>& aStops) {
         // The marker under the pointer may be gone, or stand elsewhere.
         oInkOver = nullptr;
         lCaptured = false;
+        nCurrent_ = CurrentMarker();
     }
     Relayout();
     return true;

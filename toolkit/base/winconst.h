@@ -10,6 +10,8 @@ inline constexpr std::uint32_t WM_CREATE = 0x0001;
 inline constexpr std::uint32_t WM_DESTROY = 0x0002;
 inline constexpr std::uint32_t WM_MOVE = 0x0003;
 inline constexpr std::uint32_t WM_SIZE = 0x0005;
+inline constexpr std::uint32_t WM_SETFOCUS = 0x0007;
+inline constexpr std::uint32_t WM_KILLFOCUS = 0x0008;
 inline constexpr std::uint32_t WM_PAINT = 0x000F;
 inline constexpr std::uint32_t WM_CLOSE = 0x0010;
 inline constexpr std::uint32_t WM_QUIT = 0x0012;
@@ -17,6 +19,7 @@ inline constexpr std::uint32_t WM_ERASEBKGND = 0x0014;
 inline constexpr std::uint32_t WM_SHOWWINDOW = 0x0018;
 inline constexpr std::uint32_t WM_SETCURSOR = 0x0020;
 inline constexpr std::uint32_t WM_NCDESTROY = 0x0082;
+inline constexpr std::uint32_t WM_KEYDOWN = 0x0100;
 inline constexpr std::uint32_t WM_SYSCOMMAND = 0x0112;
 inline constexpr std::uint32_t WM_MOUSEMOVE = 0x0200;
 inline constexpr std::uint32_t WM_LBUTTONDOWN = 0x0201;
@@ -58,6 +61,28 @@ inline constexpr std::int64_t MK_RBUTTON = 0x0002;
 inline constexpr std::int64_t MK_SHIFT = 0x0004;
 inline constexpr std::int64_t MK_CONTROL = 0x0008;
 inline constexpr std::int64_t MK_MBUTTON = 0x0010;
+
+// How keyboard focus came to a window: the lParam of the kit's WM_SETFOCUS
+// (Win32 leaves it unused; its controls read the keyboard's state instead).
+inline constexpr std::int64_t FOCUS_OTHER = 0;     // the window became active again, or the program chose
+inline constexpr std::int64_t FOCUS_FORWARD = 1;   // Tab
+inline constexpr std::int64_t FOCUS_BACKWARD = 2;  // Shift+Tab
+inline constexpr std::int64_t FOCUS_POINTER = 3;   // a press
+
+// Virtual-key codes: the wParam of WM_KEYDOWN.  Its lParam carries the MK_
+// bits of the modifiers held, as a mouse message's wParam does.
+inline constexpr int VK_TAB = 0x09;
+inline constexpr int VK_RETURN = 0x0D;
+inline constexpr int VK_ESCAPE = 0x1B;
+inline constexpr int VK_SPACE = 0x20;
+inline constexpr int VK_PRIOR = 0x21;  // Page Up
+inline constexpr int VK_NEXT = 0x22;   // Page Down
+inline constexpr int VK_END = 0x23;
+inline constexpr int VK_HOME = 0x24;
+inline constexpr int VK_LEFT = 0x25;
+inline constexpr int VK_RIGHT = 0x27;
+inline constexpr int VK_INSERT = 0x2D;
+inline constexpr int VK_DELETE = 0x2E;
 
 // ShowWindow commands.
 inline constexpr int SW_HIDE = 0;

@@ -212,6 +212,9 @@ Result TWindow::Dispatch(std::uint32_t nMsg, std::int64_t nWParam, std::int64_t 
         case WM_LBUTTONUP: return LButtonUp(row, col, nWParam);
         case WM_LBUTTONDBLCLK: return LDblClick(row, col, nWParam);
         case WM_RBUTTONDOWN: return RButtonDown(row, col, nWParam);
+        case WM_KEYDOWN: return KeyDown(static_cast<int>(nWParam), nLParam);
+        case WM_SETFOCUS: return GotFocus(nLParam);
+        case WM_KILLFOCUS: return LostFocus();
         case WM_NCDESTROY:
             hWnd = 0;
             return NONE;
@@ -273,5 +276,9 @@ Result TWindow::RButtonDown(int nRow, int nCol, std::int64_t nKeyFlags) {
     if (callbacks.bRClicked) callbacks.bRClicked(nRow, nCol, nKeyFlags);
     return NONE;
 }
+
+Result TWindow::KeyDown(int, std::int64_t) { return NONE; }
+Result TWindow::GotFocus(std::int64_t) { return NONE; }
+Result TWindow::LostFocus() { return NONE; }
 
 }  // namespace kit

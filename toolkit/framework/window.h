@@ -1,7 +1,7 @@
 // TWindow: an object owning one system window, the kit's window class.  All
-// messages of the window reach HandleEvent, which turns paint, erase and
-// mouse messages into calls of the virtual methods below; a subclass method
-// replaces the kit's entirely.
+// messages of the window reach HandleEvent, which turns paint, erase, mouse,
+// key and focus messages into calls of the virtual methods below; a
+// subclass method replaces the kit's entirely.
 #pragma once
 
 #include <cstdint>
@@ -122,6 +122,12 @@ public:
     virtual Result LButtonUp(int nRow, int nCol, std::int64_t nKeyFlags);
     virtual Result LDblClick(int nRow, int nCol, std::int64_t nKeyFlags);
     virtual Result RButtonDown(int nRow, int nCol, std::int64_t nKeyFlags);
+    // A key pressed while the window has keyboard focus: its virtual-key
+    // code and the MK_ bits of the modifiers.  None: the key was not used.
+    virtual Result KeyDown(int nKey, std::int64_t nKeyFlags);
+    // nHow: FOCUS_FORWARD, FOCUS_BACKWARD, FOCUS_POINTER or FOCUS_OTHER.
+    virtual Result GotFocus(std::int64_t nHow);
+    virtual Result LostFocus();
 
     // The class's name in capitals is the system window class's name.
     virtual std::string ClassName() const { return "TWINDOW"; }

@@ -1,0 +1,123 @@
+// The keyboard: focus on one marker at a time, the current one, and the
+// edits of the pointer's gestures made on it by keys.  The keys move a
+// boundary as a drag does, split a stop as a press does, recolour and
+// remove as a double click and a right press do.
+#include <algorithm>
+#include <cmath>
+
+#include "ramp/ramplet.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/framework/services.h"
+
+namespace {
+// A boundary set by a program may lie off the hundredths a drag keeps to;
+// a step goes to the next hundredth that way, up to a rounding of the sum.
+constexpr double kOnGrid = 1e-9;
+}  // namespace
+
+int TRamplet::CurrentMarker() const { return std::clamp(nCurrent_, 0, MarkerCount() - 1); }
+
+int TRamplet::MarkerOf(const Tink* ink, bool leftEnd) const {
+    const int k = PosOf(ink);
+    return leftEnd && k == 1 ? 0 : k;
+}
+
+bool TRamplet::TabStaysInside(bool backward) const {
+    return backward ? CurrentMarker() > 0 : CurrentMarker() < MarkerCount() - 1;
+}
+
+kit::Result TRamplet::GotFocus(std::int64_t nHow) {
+    lFocused_ = true;
+    if (nHow == kit::FOCUS_FORWARD) nCurrent_ = 0;
+    if (nHow == kit::FOCUS_BACKWARD) nCurrent_ = MarkerCount() - 1;
+    // The cue shows for focus that came by the keyboard, and a press hides
+    // it; focus that came back otherwise finds it as it was.
+    if (nHow == kit::FOCUS_FORWARD || nHow == kit::FOCUS_BACKWARD) lShowFocus_ = true;
+    if (nHow == kit::FOCUS_POINTER) lShowFocus_ = false;
+    Refresh();
+    return 0;
+}
+
+kit::Result TRamplet::LostFocus() {
+    lFocused_ = false;
+    Refresh();
+    return 0;
+}
+
+bool TRamplet::MoveMarkerTo(int nMarker, double fraction) {
+    if (nMarker <= 0 || nMarker >= MarkerCount() - 1 || !std::isfinite(fraction)) return false;
+    MoveBoundary(nMarker, fraction);
+    return true;
+}
+
+void TRamplet::MoveCurrentBy(int nHundredths) {
+    const int m = CurrentMarker();
+    if (m == 0 || m == MarkerCount() - 1) return;  // the ends are fixed
+    double at = 0;  // where the boundary stands
+    for (int i = 0; i < m; ++i) at += aInks[std::size_t(i)]->nPorcentClr;
+    const double from = nHundredths > 0 ? std::floor(at * 100 + kOnGrid) : std::ceil(at * 100 - kOnGrid);
+    MoveBoundary(m, (from + nHundredths) / 100);
+}
+
+kit::Result TRamplet::KeyDown(int nKey, std::int64_t nKeyFlags) {
+    if (lCaptured) {
+        // A drag in progress: Escape puts the boundary back and ends it.
+        if (nKey != kit::VK_ESCAPE) return 0;
+        const int k = PosOf(oInkOver);
+        if (k > 0 && k < int(aInks.size())) {
+            aInks[std::size_t(k - 1)]->nPorcentClr = aHeldShares_[0];
+            aInks[std::size_t(k)]->nPorcentClr = aHeldShares_[1];
+        }
+        lCaptured = false;
+        Relayout();
+        return 0;
+    }
+    const int m = CurrentMarker();
+    const int last = MarkerCount() - 1;
+    const bool inner = 0 < m && m < last;
+    const bool used = [&] {
+        switch (nKey) {
+            case kit::VK_TAB: {
+                const bool backward = (nKeyFlags & kit::MK_SHIFT) != 0;
+                if (!TabStaysInside(backward)) return false;  // focus goes on
+                nCurrent_ = m + (backward ? -1 : 1);
+                return true;
+            }
+            case kit::VK_LEFT: MoveCurrentBy(-1); return true;
+            case kit::VK_RIGHT: MoveCurrentBy(1); return true;
+            case kit::VK_PRIOR: MoveCurrentBy(lPageUpRight ? 10 : -10); return true;
+            case kit::VK_NEXT: MoveCurrentBy(lPageUpRight ? -10 : 10); return true;
+            case kit::VK_HOME:
+                if (inner) MoveBoundary(m, 0);
+                return true;
+            case kit::VK_END:
+                if (inner) MoveBoundary(m, 1);
+                return true;
+            case kit::VK_INSERT: {
+                // The stop on the marker's right, on the right end the last
+                // one, split at its middle with the colour the bar shows there.
+                const std::size_t i = std::size_t(std::min(m, last - 1));
+                const Tink& ink = *aInks[i];
+                double from = 0;
+                for (std::size_t j = 0; j < i; ++j) from += aInks[j]->nPorcentClr;
+                SplitStop(i, from + ink.nPorcentClr / 2, BarColourAt(std::trunc((ink.nColStart + ink.nColEnd) / 2)));
+                return true;
+            }
+            case kit::VK_DELETE:
+                if (inner) {
+                    RemoveBoundary(m);
+                } else {
+                    kit::MsgBeep();  // the ends are fixed
+                }
+                return true;
+            case kit::VK_RETURN:
+            case kit::VK_SPACE: Recolour(m == 0 ? aInks[0].get() : aInks[std::size_t(m - 1)].get(), m == 0); return true;
+            default: return false;
+        }
+    }();
+    if (!used) return kit::NONE;
+    // The cue shows from the first key on, on the marker now current.
+    lShowFocus_ = true;
+    Refresh();
+    return 0;
+}
