@@ -22,8 +22,27 @@ int TRamplet::MarkerOf(const Tink* ink, bool leftEnd) const {
     return leftEnd && k == 1 ? 0 : k;
 }
 
-bool TRamplet::TabStaysInside(bool backward) const {
-    return backward ? CurrentMarker() > 0 : CurrentMarker() < MarkerCount() - 1;
+bool TRamplet::WantsKey(int nKey, std::int64_t nKeyFlags) const {
+    switch (nKey) {
+        case kit::VK_TAB: {
+            // Past the last marker, or before the first, focus goes on.
+            const bool backward = (nKeyFlags & kit::MK_SHIFT) != 0;
+            return backward ? CurrentMarker() > 0 : CurrentMarker() < MarkerCount() - 1;
+        }
+        // Outside a drag Escape is not the editor's: a dialog may cancel with it.
+        case kit::VK_ESCAPE: return lCaptured;
+        case kit::VK_LEFT:
+        case kit::VK_RIGHT:
+        case kit::VK_PRIOR:
+        case kit::VK_NEXT:
+        case kit::VK_HOME:
+        case kit::VK_END:
+        case kit::VK_INSERT:
+        case kit::VK_DELETE:
+        case kit::VK_RETURN:
+        case kit::VK_SPACE: return !lCaptured;
+        default: return false;
+    }
 }
 
 kit::Result TRamplet::GotFocus(std::int64_t nHow) {
@@ -60,62 +79,54 @@ void TRamplet::MoveCurrentBy(int nHundredths) {
 }
 
 kit::Result TRamplet::KeyDown(int nKey, std::int64_t nKeyFlags) {
-    if (lCaptured) {
-        // A drag in progress: Escape puts the boundary back and ends it.
-        if (nKey != kit::VK_ESCAPE) return 0;
-        const int k = PosOf(oInkOver);
-        if (k > 0 && k < int(aInks.size())) {
-            aInks[std::size_t(k - 1)]->nPorcentClr = aHeldShares_[0];
-            aInks[std::size_t(k)]->nPorcentClr = aHeldShares_[1];
-        }
-        lCaptured = false;
-        Relayout();
-        return 0;
-    }
+    if (!WantsKey(nKey, nKeyFlags)) return kit::NONE;
     const int m = CurrentMarker();
     const int last = MarkerCount() - 1;
     const bool inner = 0 < m && m < last;
-    const bool used = [&] {
-        switch (nKey) {
-            case kit::VK_TAB: {
-                const bool backward = (nKeyFlags & kit::MK_SHIFT) != 0;
-                if (!TabStaysInside(backward)) return false;  // focus goes on
-                nCurrent_ = m + (backward ? -1 : 1);
-                return true;
+    switch (nKey) {
+        case kit::VK_ESCAPE: {
+            // A drag in progress: the boundary goes back, the drag ends.
+            const int k = PosOf(oInkOver);
+            if (k > 0 && k < int(aInks.size())) {
+                aInks[std::size_t(k - 1)]->nPorcentClr = aHeldShares_[0];
+                aInks[std::size_t(k)]->nPorcentClr = aHeldShares_[1];
             }
-            case kit::VK_LEFT: MoveCurrentBy(-1); return true;
-            case kit::VK_RIGHT: MoveCurrentBy(1); return true;
-            case kit::VK_PRIOR: MoveCurrentBy(lPageUpRight ? 10 : -10); return true;
-            case kit::VK_NEXT: MoveCurrentBy(lPageUpRight ? -10 : 10); return true;
-            case kit::VK_HOME:
-                if (inner) MoveBoundary(m, 0);
-                return true;
-            case kit::VK_END:
-                if (inner) MoveBoundary(m, 1);
-                return true;
-            case kit::VK_INSERT: {
-                // The stop on the marker's right, on the right end the last
-                // one, split at its middle with the colour the bar shows there.
-                const std::size_t i = std::size_t(std::min(m, last - 1));
-                const Tink& ink = *aInks[i];
-                double from = 0;
-                for (std::size_t j = 0; j < i; ++j) from += aInks[j]->nPorcentClr;
-                SplitStop(i, from + ink.nPorcentClr / 2, BarColourAt(std::trunc((ink.nColStart + ink.nColEnd) / 2)));
-                return true;
-            }
-            case kit::VK_DELETE:
-                if (inner) {
-                    RemoveBoundary(m);
-                } else {
-                    kit::MsgBeep();  // the ends are fixed
-                }
-                return true;
-            case kit::VK_RETURN:
-            case kit::VK_SPACE: Recolour(m == 0 ? aInks[0].get() : aInks[std::size_t(m - 1)].get(), m == 0); return true;
-            default: return false;
+            lCaptured = false;
+            Relayout();
+            break;
         }
-    }();
-    if (!used) return kit::NONE;
+        case kit::VK_TAB: nCurrent_ = m + ((nKeyFlags & kit::MK_SHIFT) != 0 ? -1 : 1); break;
+        case kit::VK_LEFT: MoveCurrentBy(-1); break;
+        case kit::VK_RIGHT: MoveCurrentBy(1); break;
+        case kit::VK_PRIOR: MoveCurrentBy(lPageUpRight ? 10 : -10); break;
+        case kit::VK_NEXT: MoveCurrentBy(lPageUpRight ? -10 : 10); break;
+        case kit::VK_HOME:
+            if (inner) MoveBoundary(m, 0);
+            break;
+        case kit::VK_END:
+            if (inner) MoveBoundary(m, 1);
+            break;
+        case kit::VK_INSERT: {
+            // The stop on the marker's right, on the right end the last one,
+            // split at its middle with the colour the bar shows there.
+            const std::size_t i = std::size_t(std::min(m, last - 1));
+            const Tink& ink = *aInks[i];
+            double from = 0;
+            for (std::size_t j = 0; j < i; ++j) from += aInks[j]->nPorcentClr;
+            SplitStop(i, from + ink.nPorcentClr / 2, BarColourAt(std::trunc((ink.nColStart + ink.nColEnd) / 2)));
+            break;
+        }
+        case kit::VK_DELETE:
+            if (inner) {
+                RemoveBoundary(m);
+            } else {
+                kit::MsgBeep();  // the ends are fixed
+            }
+            break;
+        default:  // Enter, Space
+            Recolour(m == 0 ? aInks[0].get() : aInks[std::size_t(m - 1)].get(), m == 0);
+            break;
+    }
     // The cue shows from the first key on, on the marker now current.
     lShowFocus_ = true;
     Refresh();

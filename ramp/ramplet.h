@@ -62,9 +62,9 @@ public:
     int MarkerCount() const { return int(aInks.size()) + 1; }
     int CurrentMarker() const;
     bool HasFocus() const { return lFocused_; }
-    // Whether Tab (Shift+Tab with `backward`) moves to another marker rather
-    // than out of the editor.
-    bool TabStaysInside(bool backward) const;
+    // Whether KeyDown would use the key, with these MK_ modifiers, now:
+    // Tab only while a marker is left that way, Escape only in a drag.
+    bool WantsKey(int nKey, std::int64_t nKeyFlags) const;
     // Moves an inner marker's boundary towards `fraction` of the bar, as far
     // as a drag may take it; false for an end marker or one not there.
     bool MoveMarkerTo(int nMarker, double fraction);
