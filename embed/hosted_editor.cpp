@@ -1,5 +1,6 @@
 #include "embed/hosted_editor.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "ramp/ramplet.h"
@@ -38,6 +39,10 @@ std::unique_ptr<HostedEditor> HostedEditor::Create(std::uintptr_t nativeHost, ki
         const std::function<void()> changed = self->onChanged;
         if (changed) changed();
     };
+    self->ramp_->bCurrentChanged = [self] {
+        const std::function<void()> moved = self->onCurrentChanged;
+        if (moved) moved();
+    };
     self->window_->SetErrorReport([self](const std::string& text) { self->ReportError(text); });
     kit::TheWindowSystem().ShowWindow(self->window_->hWnd, kit::SW_SHOWNORMAL);
     return editor;
@@ -58,6 +63,58 @@ bool HostedEditor::SetStops(const std::vector<RampletStop>& stops) {
         ReportError(kit::ErrorHandler::ErrorText(std::current_exception()));
         return false;
     }
+}
+
+void HostedEditor::FocusIn(FocusCause how) {
+    constexpr std::int64_t kHow[] = {kit::FOCUS_FORWARD, kit::FOCUS_BACKWARD, kit::FOCUS_POINTER, kit::FOCUS_OTHER};
+    kit::TheWindowSystem().SendMessage(ramp_->hWnd, kit::WM_SETFOCUS, 0, kHow[static_cast<int>(how)]);
+}
+
+void HostedEditor::FocusOut() { kit::TheWindowSystem().SendMessage(ramp_->hWnd, kit::WM_KILLFOCUS, 0, 0); }
+
+bool HostedEditor::WantsKey(int virtualKey, bool shift) const {
+    return ramp_->WantsKey(virtualKey, shift ? kit::MK_SHIFT : 0);
+}
+
+bool HostedEditor::Key(int virtualKey, bool shift) {
+    if (!WantsKey(virtualKey, shift)) return false;
+    kit::TheWindowSystem().SendMessage(ramp_->hWnd, kit::WM_KEYDOWN, virtualKey, shift ? kit::MK_SHIFT : 0);
+    return true;
+}
+
+void HostedEditor::SetPageUpRight(bool right) { ramp_->lPageUpRight = right; }
+
+int HostedEditor::Markers() const { return ramp_->MarkerCount(); }
+
+HostedEditor::Marker HostedEditor::MarkerAt(int marker) const {
+    const auto& inks = ramp_->aInks;
+    const int last = ramp_->MarkerCount() - 1;
+    Marker m{};
+    double at = 0;
+    for (int i = 0; i < marker && i < last; ++i) at += inks[static_cast<std::size_t>(i)]->nPorcentClr;
+    m.percent = marker >= last ? 100 : std::min(at, 1.0) * 100;
+    if (marker > 0) m.left = inks[static_cast<std::size_t>(std::min(marker, last) - 1)]->nColorEnd;
+    if (marker < last) m.right = inks[static_cast<std::size_t>(std::max(marker, 0))]->nColorStart;
+    m.box = ramp_->MarkerBox(marker);
+    return m;
+}
+
+int HostedEditor::CurrentMarker() const { return ramp_->CurrentMarker(); }
+bool HostedEditor::HasFocus() const { return ramp_->HasFocus(); }
+
+bool HostedEditor::SetMarkerPercent(int marker, double percent) {
+    const std::vector<RampletStop> before = ramp_->GetStops();
+    try {
+        if (!ramp_->MoveMarkerTo(marker, percent / 100)) return false;
+    } catch (...) {
+        ReportError(kit::ErrorHandler::ErrorText(std::current_exception()));
+        return false;
+    }
+    if (ramp_->GetStops() != before) {
+        const std::function<void()> changed = onChanged;
+        if (changed) changed();
+    }
+    return true;
 }
 
 void HostedEditor::SetBackground(kit::Colour colour) { window_->SetBackground(colour); }

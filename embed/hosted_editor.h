@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,40 @@ public:
     // What the editor's margins show: the host's background.
     void SetBackground(kit::Colour colour);
 
+    // Keyboard focus, which the host's native control takes as its own
+    // toolkit's controls do.  How it came decides where the editor starts:
+    // Tab on its first marker, Shift+Tab on its last.
+    enum class FocusCause { Forward, Backward, Pointer, Other };
+    void FocusIn(FocusCause how);
+    void FocusOut();
+    // Keys as Win32's virtual-key codes.  WantsKey: whether the editor uses
+    // the key now (Tab only while a marker is left that way, Escape only
+    // during a drag); Key gives it to the editor and answers the same.
+    bool WantsKey(int virtualKey, bool shift) const;
+    bool Key(int virtualKey, bool shift);
+    // Which way Page Up moves a boundary: the host toolkit's slider's way.
+    void SetPageUpRight(bool right);
+
+    // The markers, as an assistive technology reads them: 0 is the left
+    // end, Markers() - 1 the right end.
+    struct Marker {
+        double percent;                   // where it stands on the bar, 0 to 100
+        std::optional<kit::Colour> left;  // the colour on its left, none for the left end
+        std::optional<kit::Colour> right;
+        kit::PixelRect box;  // in the editor's client pixels
+    };
+    int Markers() const;
+    Marker MarkerAt(int marker) const;
+    int CurrentMarker() const;
+    bool HasFocus() const;
+    // Moves an inner marker as the keys do, as the user's change; false for
+    // an end marker or one not there.
+    bool SetMarkerPercent(int marker, double percent);
+
     // After every change the user makes, never for one made through SetStops.
     std::function<void()> onChanged{};
+    // After focus or the current marker moved.
+    std::function<void()> onCurrentChanged{};
     // A run-time error in the editor: the event that failed was dropped.
     std::function<void(const std::string& text)> onError{};
 

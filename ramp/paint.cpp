@@ -1,6 +1,7 @@
 // The editor's picture: the parent's background, one marker per stop
 // boundary in the strip, the gradient bar and its rounded frame.  Painting
 // reads the model and never changes it.
+#include <algorithm>
 #include <cmath>
 
 #include "draw/framed_boxes.h"
@@ -68,14 +69,21 @@ void TRamplet::DrawInks(kit::Handle dc) {
     kit::DeleteObject(pen);
 }
 
-// A dotted rectangle around the current marker, one pixel on and one off,
-// as the system draws the focus of a control used by the keyboard.
-void TRamplet::DrawFocusCue(kit::Handle dc) {
+kit::PixelRect TRamplet::MarkerBox(int nMarker) const {
     const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
-    const int m = CurrentMarker();
-    const double x = std::trunc(m == 0 ? aInks[0]->nColStart : aInks[std::size_t(m - 1)]->nColEnd);
-    const double left = x - nAux - 2, right = x + nAux + 2;  // both included
-    const double top = g.nStripTop, bottom = g.nStripTop + 15;
+    const int m = std::clamp(nMarker, 0, MarkerCount() - 1);
+    const int x = int(std::trunc(m == 0 ? aInks[0]->nColStart : aInks[std::size_t(m - 1)]->nColEnd));
+    const int top = int(g.nStripTop) + 1;
+    return {x - int(nAux), top, x + int(nAux) + 1, top + 14};
+}
+
+// A dotted rectangle around the current marker, a pixel off its box, one
+// pixel on and one off, as the system draws the focus of a control used by
+// the keyboard.
+void TRamplet::DrawFocusCue(kit::Handle dc) {
+    const kit::PixelRect box = MarkerBox(CurrentMarker());
+    const double left = box.left - 2, right = box.right + 1;  // both included
+    const double top = box.top - 1, bottom = box.bottom;
     const kit::Handle brush = kit::CreateSolidBrush(kBlack);
     const auto dot = [&](double col, double row) { kit::FillRect(dc, kit::Rect{row, col, row + 1, col + 1}, brush); };
     for (double col = left; col <= right; col += 2) {

@@ -61,6 +61,8 @@ public:
     kit::Result LostFocus() override;
     int MarkerCount() const { return int(aInks.size()) + 1; }
     int CurrentMarker() const;
+    // The marker's roof and box, in client pixels; what the focus cue surrounds.
+    kit::PixelRect MarkerBox(int nMarker) const;
     bool HasFocus() const { return lFocused_; }
     // Whether KeyDown would use the key, with these MK_ modifiers, now:
     // Tab only while a marker is left that way, Escape only in a drag.

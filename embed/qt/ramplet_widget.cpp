@@ -7,7 +7,8 @@
 #include <QPalette>
 #include <QTimer>
 
-#include "embed/hosted_editor.h"
+#include "embed/qt/ramplet_accessible.h"
+#include "embed/qt/widget_editor.h"
 #include "toolkit/platform/qt/qt_colour.h"
 
 namespace {
@@ -16,10 +17,6 @@ constexpr auto& ToKit = kit::FromQColor;
 constexpr auto& ToQt = kit::ToQColor;
 
 }  // namespace
-
-struct RampletWidget::Editor {
-    std::unique_ptr<embed::HostedEditor> hosted;
-};
 
 RampletWidget::RampletWidget(QWidget* parent) : QWidget(parent), editor_(std::make_unique<Editor>()) {
     // Made at its own size, not at the size of a window Qt would give it.
@@ -33,7 +30,15 @@ RampletWidget::RampletWidget(QWidget* parent) : QWidget(parent), editor_(std::ma
         QTimer::singleShot(0, this, [this, message] { emit errorOccurred(message); });
         return;
     }
-    editor_->hosted->onChanged = [this] { emit stopsChanged(); };
+    // Focus as Qt's own controls take it; Page Up moves as QSlider's does.
+    setFocusPolicy(Qt::StrongFocus);
+    editor_->hosted->SetPageUpRight(true);
+    editor_->hosted->onChanged = [this] {
+        RampletAccessible::StopsChanged(this);
+        emit stopsChanged();
+    };
+    editor_->hosted->onCurrentChanged = [this] { RampletAccessible::CurrentChanged(this); };
+    InstallRampletAccessibility();
     editor_->hosted->onError = [this](const std::string& text) { emit errorOccurred(QString::fromStdString(text)); };
 }
 
@@ -51,7 +56,9 @@ bool RampletWidget::setStops(const QList<Stop>& stops) {
     std::vector<RampletStop> given;
     given.reserve(static_cast<std::size_t>(stops.size()));
     for (const Stop& stop : stops) given.push_back({stop.share, ToKit(stop.start), ToKit(stop.end)});
-    return editor_->hosted->SetStops(given);
+    if (!editor_->hosted->SetStops(given)) return false;
+    RampletAccessible::StopsChanged(this);
+    return true;
 }
 
 QGradientStops RampletWidget::gradientStops() const {

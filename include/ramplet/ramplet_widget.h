@@ -51,8 +51,15 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The keyboard: Tab into the editor, through its markers and out.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class RampletAccessible;
+    friend class MarkerAccessible;
     struct Editor;
     std::unique_ptr<Editor> editor_;
 };
