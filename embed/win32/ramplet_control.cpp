@@ -68,6 +68,34 @@ public:
         return editor_->SetStops(stops) ? TRUE : FALSE;
     }
 
+    // Focus as a common control takes it: by Tab in a dialog, or by a press
+    // (the editor's window gives it to the control).  Which it was the
+    // keyboard's state tells, as Win32 sends no cause.
+    void FocusIn() const {
+        using Cause = embed::HostedEditor::FocusCause;
+        Cause cause = Cause::Other;
+        if (GetKeyState(VK_TAB) < 0) {
+            cause = GetKeyState(VK_SHIFT) < 0 ? Cause::Backward : Cause::Forward;
+        } else if (GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0) {
+            cause = Cause::Pointer;
+        }
+        editor_->FocusIn(cause);
+    }
+    void FocusOut() const { editor_->FocusOut(); }
+
+    // The arrows always; Tab while a marker is left that way; Enter, and
+    // Escape during a drag, before the dialog takes them for its buttons.
+    LRESULT DialogCode(const MSG* message) const {
+        const bool shift = GetKeyState(VK_SHIFT) < 0;
+        LRESULT code = DLGC_WANTARROWS;
+        if (editor_->WantsKey(VK_TAB, shift)) code |= DLGC_WANTTAB;
+        if (message && message->message == WM_KEYDOWN && (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE) &&
+            editor_->WantsKey(static_cast<int>(message->wParam), shift))
+            code |= DLGC_WANTMESSAGE;
+        return code;
+    }
+    bool Key(WPARAM key) const { return editor_->Key(static_cast<int>(key), GetKeyState(VK_SHIFT) < 0); }
+
     // The editor's window fills the control.
     void Fill(int width, int height) const {
         if (HWND inside = GetWindow(hwnd_, GW_CHILD)) MoveWindow(inside, 0, 0, width, height, TRUE);
@@ -118,6 +146,17 @@ LRESULT HandleMessage(Control* control, HWND hwnd, UINT message, WPARAM wParam, 
             return 0;
         case WM_ERASEBKGND:
             return 1;  // the editor's window covers the control
+        case WM_GETDLGCODE:
+            return control ? control->DialogCode(reinterpret_cast<const MSG*>(lParam)) : 0;
+        case WM_SETFOCUS:
+            if (control) control->FocusIn();
+            return 0;
+        case WM_KILLFOCUS:
+            if (control) control->FocusOut();
+            return 0;
+        case WM_KEYDOWN:
+            if (control && control->Key(wParam)) return 0;
+            return DefWindowProcW(hwnd, message, wParam, lParam);
         case RPM_GETSTOPCOUNT:
             return control ? control->StopCount() : 0;
         case RPM_GETSTOPS:

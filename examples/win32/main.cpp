@@ -29,9 +29,9 @@ std::wstring Describe(HWND control) {
 }
 
 void AddEditor(HWND window, HINSTANCE instance, int id, int top) {
-    HWND control = CreateWindowExW(0, RAMPLET_CLASS, L"", WS_CHILD | WS_VISIBLE, 10, top, 400, 70, window,
+    HWND control = CreateWindowExW(0, RAMPLET_CLASS, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, top, 400, 70, window,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-    HWND line = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL,
+    HWND line = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL,
                                 10, top + 74, 400, 24, window,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id + kLineOffset)), instance, nullptr);
     if (control && line) SetWindowTextW(line, Describe(control).c_str());
@@ -82,8 +82,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     AddEditor(window, instance, kLower, 116);
     ShowWindow(window, show);
 
+    // The dialog manager's keys: Tab and Shift+Tab from control to control.
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageW(window, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

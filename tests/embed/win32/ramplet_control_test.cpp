@@ -324,3 +324,50 @@ TEST_F(TwoControls, SetStopsWithACountNoArrayCanHoldIsRefusedAndToldAsAnError) {
 }
 
 }  // namespace
+
+// Focus as a common control takes it: a press gives it, the dialog manager
+// is asked for the arrows, and for Tab while a marker is left that way; each
+// key edit is told once.
+TEST_F(TwoControls, TakeFocusOnAPressAndTheKeysOfTheCurrentMarker) {
+    Click(upper, 10, 55, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);  // the left end
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == upper; }));
+    EXPECT_EQ(SendMessageW(upper, WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS | DLGC_WANTTAB);
+    const auto told = [&] {
+        std::size_t n = 0;
+        for (const Notification& t : gNotifications) n += t.from == upper && t.code == RPN_CHANGED;
+        gNotifications.clear();
+        return n;
+    };
+    told();
+    struct Step {
+        WPARAM key;
+        std::vector<double> shares;
+    };
+    const Step steps[] = {
+        {VK_INSERT, {0.5, 0.5}},  // the new marker is current
+        {VK_NEXT, {0.6, 0.4}},    // Page Down towards the right end, as a trackbar's
+        {VK_PRIOR, {0.5, 0.5}},
+        {VK_LEFT, {0.49, 0.51}},
+        {VK_DELETE, {1.0}},
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(SendMessageW(upper, WM_KEYDOWN, step.key, 0), 0);
+        PumpPending();
+        EXPECT_EQ(told(), 1u) << "key " << step.key;
+        const std::vector<RAMPLETSTOP> stops = StopsOf(upper);
+        ASSERT_EQ(stops.size(), step.shares.size()) << "key " << step.key;
+        for (std::size_t k = 0; k < stops.size(); ++k) EXPECT_NEAR(stops[k].share, step.shares[k], 1e-12);
+    }
+    // Enter is the control's, not the default button's; Escape outside a
+    // drag is the dialog's.
+    MSG enter{upper, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+    MSG escape{upper, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    EXPECT_TRUE(SendMessageW(upper, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)) & DLGC_WANTMESSAGE);
+    EXPECT_FALSE(SendMessageW(upper, WM_GETDLGCODE, VK_ESCAPE, reinterpret_cast<LPARAM>(&escape)) & DLGC_WANTMESSAGE);
+    // On the last marker Tab is the dialog's: focus goes on.
+    SendMessageW(upper, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(SendMessageW(upper, WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS);
+    Click(lower, 200, 20, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);  // on the bar: no edit, but focus
+    EXPECT_TRUE(PumpUntil([&] { return GetFocus() == lower; }));
+    EXPECT_EQ(told(), 0u);
+}

@@ -190,9 +190,12 @@ LRESULT Win32TopLevelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM l
             trackingLeave_ = false;
             if (PlatformSink* sink = LiveSink()) sink->OnPointerLeft(KitHandle());
             return 0;
-        // A double click comes as a second press: the kit decides.
+        // A double click comes as a second press: the kit decides.  Inside
+        // a host, a press gives keyboard focus to the host's control first,
+        // as a press on a common control does.
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
+            FocusHost();
             ForwardPointer(PointerAction::Press, PointerButton::Left, wParam, lParam);
             return 0;
         case WM_LBUTTONUP:
@@ -200,6 +203,7 @@ LRESULT Win32TopLevelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM l
             return 0;
         case WM_RBUTTONDOWN:
         case WM_RBUTTONDBLCLK:
+            FocusHost();
             ForwardPointer(PointerAction::Press, PointerButton::Right, wParam, lParam);
             return 0;
         case WM_RBUTTONUP:
@@ -275,6 +279,12 @@ void Win32TopLevelWindow::Paint() {
         exposed_ = true;
         if (PlatformSink* sink = LiveSink()) sink->OnExposed(KitHandle());
     }
+}
+
+void Win32TopLevelWindow::FocusHost() const {
+    if (!hosted_) return;
+    HWND host = GetParent(hwnd_);
+    if (host && GetFocus() != host) SetFocus(host);
 }
 
 }  // namespace kit

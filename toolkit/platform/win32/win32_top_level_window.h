@@ -41,6 +41,7 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ForwardPointer(PointerAction action, PointerButton button, WPARAM wParam, LPARAM lParam);
     void ReportClientSize(int width, int height);
+    void FocusHost() const;  // a press inside a host's control gives the control focus
     void Paint();
     void CopyToScreen(HDC dc, const PixelRect& area) const;
 
