@@ -37,6 +37,8 @@ void AddEditor(HWND window, HINSTANCE instance, int id, int top) {
     if (control && line) SetWindowTextW(line, Describe(control).c_str());
 }
 
+HWND gFocused = nullptr;  // the control that had focus when the window was last active
+
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_NOTIFY: {
@@ -50,6 +52,16 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             }
             return 0;
         }
+        // Focus comes back where it was when the window is active again
+        // (after the colour dialog, for one), as a dialog's does.
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                gFocused = GetFocus();
+            } else if (gFocused && IsChild(window, gFocused)) {
+                SetFocus(gFocused);
+                return 0;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;

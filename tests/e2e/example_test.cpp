@@ -82,6 +82,20 @@ public:
         return BuildExpected(e);
     }
 
+    // The picture with the focus cue of a keyboard user on the marker at
+    // `column`: a dotted rectangle two pixels off the marker's box.
+    kit::Surface FocusedOn(const Stops& stops, double column) const {
+        kit::Surface picture = PictureOf(stops);
+        const int x = int(column);
+        constexpr int kTop = 47, kBottom = 62;  // a row above the roof, a row below the box
+        for (int col = x - 6; col <= x + 6; col += 2) picture.At(col, kTop) = picture.At(col, kBottom) = kBlack;
+        for (int row = kTop + 2; row < kBottom; row += 2) picture.At(x - 6, row) = picture.At(x + 6, row) = kBlack;
+        return picture;
+    }
+    ::testing::AssertionResult Shows(int k, const kit::Surface& picture, const std::string& label) {
+        return app_.Shows(editors_[k], picture, label);
+    }
+
     // The line under the editor, selected whole and copied, as a person
     // takes its text elsewhere.
     std::string TextUnder(int k) const {
@@ -196,6 +210,48 @@ TEST(Example, EachGestureShowsInItsEditorsLineAndLeavesTheOtherEditorAlone) {
     EXPECT_EQ(*status, (ExitStatus{true, 0}));
     EXPECT_EQ(example.App().Stdout(), "");
     EXPECT_EQ(example.App().Stderr(), "");
+}
+
+// The keyboard alone: Tab into the upper editor, insert, move, open and
+// cancel the dialog, delete, Tab on through the lower editor and out.  The
+// cue follows the current marker in the editor that has focus only.
+TEST(Example, TheKeyboardAloneEditsAnEditorAndTabGoesOnThroughTheNext) {
+    Example example;
+    ASSERT_TRUE(example.ShowBoth(kDefaultStops, kDefaultStops, "start"));
+    // ShowBoth has left focus in the lower line: Tab goes round to the top.
+    x::Key("Tab");
+    ASSERT_TRUE(example.Shows(0, example.FocusedOn(kDefaultStops, 10), "Tab into the upper editor"));
+    ASSERT_TRUE(example.Shows(1, example.PictureOf(kDefaultStops), "the lower editor without the cue"));
+
+    x::Key("Insert");
+    const kit::Colour middle = *BarColourAt(kDefaultStops, 199);
+    Stops shown{{0.5, kBlack, middle}, {0.5, middle, kWhite}};
+    ASSERT_TRUE(example.Shows(0, example.FocusedOn(shown, 199), "Insert on the left end"));
+    x::Key("Right");
+    shown = {{0.51, kBlack, middle}, {0.49, middle, kWhite}};
+    ASSERT_TRUE(example.Shows(0, example.FocusedOn(shown, 10 + 378 * 0.51), "Right"));
+
+    x::Key("Return");
+    XWindow dialog = 0;
+    ASSERT_TRUE(ColourDialogOpens(example.App(), dialog, "Enter"));
+    Cancel(dialog, DialogCancel::CancelButton);
+    ASSERT_TRUE(ColourDialogCloses(example.App(), dialog));
+    ASSERT_TRUE(example.Shows(0, example.FocusedOn(shown, 10 + 378 * 0.51), "the dialog cancelled"));
+
+    x::Key("Delete");
+    ASSERT_TRUE(example.Shows(0, example.FocusedOn(kDefaultStops, 10), "Delete: the left end is current"));
+    x::Key("Tab");
+    ASSERT_TRUE(example.Shows(0, example.FocusedOn(kDefaultStops, 388), "Tab to the right end"));
+    x::Key("Tab");  // out, to the upper line
+    ASSERT_TRUE(example.Shows(0, example.PictureOf(kDefaultStops), "Tab out of the upper editor"));
+    x::Key("Tab");
+    ASSERT_TRUE(example.Shows(1, example.FocusedOn(kDefaultStops, 10), "Tab into the lower editor"));
+    ASSERT_TRUE(example.Shows(0, example.PictureOf(kDefaultStops), "the upper editor without the cue"));
+    x::Key("Tab");
+    ASSERT_TRUE(example.Shows(1, example.FocusedOn(kDefaultStops, 388), "Tab to its right end"));
+    x::Key("Tab");
+    ASSERT_TRUE(example.Shows(1, example.PictureOf(kDefaultStops), "Tab out of the lower editor"));
+    ASSERT_TRUE(example.ShowBoth(kDefaultStops, kDefaultStops, "at the end"));
 }
 
 }  // namespace
