@@ -1,5 +1,6 @@
 // The kit's headers before windows.h: it defines macros of the kit's names.
 #include "embed/hosted_editor.h"
+#include "embed/win32/ramplet_accessible.h"
 #include "toolkit/platform/win32/win32_api.h"
 #include "toolkit/runtime/error_handler.h"
 
@@ -29,13 +30,34 @@ using kit::Widen;
 class Control {
 public:
     explicit Control(HWND hwnd) : hwnd_(hwnd) {}
+    ~Control() {
+        // A client may hold the object longer: from now on it answers as gone.
+        if (accessible_) {
+            accessible_->Disconnect();
+            accessible_->Release();
+        }
+    }
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // What WM_GETOBJECT answers for the client.
+    LRESULT Accessible(WPARAM wParam) {
+        if (!accessible_) accessible_ = new embed::RampletAccessible(hwnd_, *editor_);
+        return accessible_->Answer(wParam);
+    }
 
     bool Open() {
         std::string error;
         editor_ = embed::HostedEditor::Create(reinterpret_cast<std::uintptr_t>(hwnd_),
                                               ParentBackground(GetParent(hwnd_)), error);
         if (!editor_) return false;
-        editor_->onChanged = [this] { Notify(RPN_CHANGED); };
+        markers_ = editor_->Markers();
+        editor_->onChanged = [this] {
+            embed::RampletAccessible::StopsChanged(hwnd_, *editor_, markers_);
+            markers_ = editor_->Markers();
+            Notify(RPN_CHANGED);
+        };
+        editor_->onCurrentChanged = [this] { embed::RampletAccessible::CurrentChanged(hwnd_, *editor_); };
         editor_->onError = [this](const std::string& text) { TellError(text); };
         return true;
     }
@@ -126,6 +148,8 @@ private:
 
     HWND hwnd_;
     std::unique_ptr<embed::HostedEditor> editor_;
+    embed::RampletAccessible* accessible_ = nullptr;  // made when first asked for
+    int markers_ = 0;  // as the last change left them
 };
 
 LRESULT HandleMessage(Control* control, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -154,6 +178,9 @@ LRESULT HandleMessage(Control* control, HWND hwnd, UINT message, WPARAM wParam, 
         case WM_KILLFOCUS:
             if (control) control->FocusOut();
             return 0;
+        case WM_GETOBJECT:
+            if (control && static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) return control->Accessible(wParam);
+            return DefWindowProcW(hwnd, message, wParam, lParam);
         case WM_KEYDOWN:
             if (control && control->Key(wParam)) return 0;
             return DefWindowProcW(hwnd, message, wParam, lParam);

@@ -11,6 +11,9 @@
 
 #include <ramplet/ramplet_control.h>
 
+#include <oleacc.h>
+
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -370,4 +373,110 @@ TEST_F(TwoControls, TakeFocusOnAPressAndTheKeysOfTheCurrentMarker) {
     Click(lower, 200, 20, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);  // on the bar: no edit, but focus
     EXPECT_TRUE(PumpUntil([&] { return GetFocus() == lower; }));
     EXPECT_EQ(told(), 0u);
+}
+
+// What WinEvents the controls raise, as an assistive technology hears them.
+std::vector<std::pair<DWORD, LONG>> gEvents;  // event, child id
+
+void CALLBACK OnWinEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    if (object == OBJID_CLIENT && hwnd) gEvents.emplace_back(event, child);
+}
+
+std::wstring Take(BSTR text) {
+    std::wstring taken = text ? text : L"(none)";
+    SysFreeString(text);
+    return taken;
+}
+
+VARIANT Child(long id) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = id;
+    return v;
+}
+
+// Through MSAA as a screen reader reads it: the client, a slider per marker
+// as a simple child, each named, valued, described and placed; a value set
+// there is the user's change; focus and value changes are raised as events.
+TEST_F(TwoControls, AnAssistiveTechnologyReadsOneSliderPerMarkerAndSetsItsValue) {
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+    IAccessible* client = nullptr;
+    ASSERT_EQ(AccessibleObjectFromWindow(upper, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                         reinterpret_cast<void**>(&client)),
+              S_OK);
+    const auto name = [&](long id) {
+        BSTR text = nullptr;
+        client->get_accName(Child(id), &text);
+        return Take(text);
+    };
+    const auto value = [&](long id) {
+        BSTR text = nullptr;
+        client->get_accValue(Child(id), &text);
+        return Take(text);
+    };
+    const auto description = [&](long id) {
+        BSTR text = nullptr;
+        client->get_accDescription(Child(id), &text);
+        return Take(text);
+    };
+    long count = 0;
+    EXPECT_EQ(client->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 2);
+    VARIANT role;
+    EXPECT_EQ(client->get_accRole(Child(1), &role), S_OK);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_SLIDER);
+    EXPECT_EQ(name(1), L"Left end");
+    EXPECT_EQ(value(1), L"0%");
+    EXPECT_EQ(description(1), L"right #000000");
+    EXPECT_EQ(name(2), L"Right end");
+    EXPECT_EQ(value(2), L"100%");
+    EXPECT_EQ(description(2), L"left #ffffff");
+    long left = 0, top = 0, width = 0, height = 0;
+    EXPECT_EQ(client->accLocation(&left, &top, &width, &height, Child(2)), S_OK);
+    POINT origin{0, 0};
+    ClientToScreen(upper, &origin);
+    EXPECT_EQ(left - origin.x, 384);  // the box around column 388
+    EXPECT_EQ(top - origin.y, 48);
+    EXPECT_EQ(width, 9);
+    EXPECT_EQ(height, 14);
+
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, OnWinEvent,
+                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    SetFocus(upper);
+    SendMessageW(upper, WM_KEYDOWN, VK_INSERT, 0);
+    PumpPending();
+    EXPECT_EQ(client->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(name(2), L"Boundary 1 of 1");
+    EXPECT_EQ(value(2), L"50%");
+    VARIANT focus;
+    EXPECT_EQ(client->get_accFocus(&focus), S_OK);
+    EXPECT_EQ(focus.vt, VT_I4);
+    EXPECT_EQ(focus.lVal, 2) << "the new marker";
+    ASSERT_NE(hook, nullptr);
+    {
+        const std::vector<std::pair<DWORD, LONG>> heard = gEvents;
+        EXPECT_NE(std::find(heard.begin(), heard.end(), std::pair<DWORD, LONG>{EVENT_OBJECT_FOCUS, 2}), heard.end());
+        EXPECT_NE(std::find(heard.begin(), heard.end(), std::pair<DWORD, LONG>{EVENT_OBJECT_VALUECHANGE, 2}),
+                  heard.end());
+        UnhookWinEvent(hook);
+    }
+
+    gNotifications.clear();
+    BSTR quarter = SysAllocString(L"25");
+    EXPECT_EQ(client->put_accValue(Child(2), quarter), S_OK);
+    EXPECT_NE(client->put_accValue(Child(1), quarter), S_OK) << "the ends are fixed";
+    SysFreeString(quarter);
+    EXPECT_EQ(value(2), L"25%");
+    ASSERT_EQ(StopsOf(upper).size(), 2u);
+    EXPECT_NEAR(StopsOf(upper)[0].share, 0.25, 1e-12);
+    EXPECT_EQ(gNotifications.size(), 1u);
+
+    // Held past the control's end, it answers as an object no longer there.
+    DestroyWindow(upper);
+    upper = nullptr;
+    EXPECT_EQ(client->get_accChildCount(&count), CO_E_OBJNOTCONNECTED);
+    client->Release();
+    CoUninitialize();
 }
