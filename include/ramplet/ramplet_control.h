@@ -6,8 +6,17 @@
  *                                 x, y, 400, 70, parent, (HMENU)id, hInstance, NULL);
  *
  * The program's own message loop drives it; it is destroyed with its
- * parent.  It tells its parent of every change the user makes (each drag
- * step that moves a boundary, an insert, an accepted recolour, a removal)
+ * parent.  Give it WS_TABSTOP and call IsDialogMessageW in the loop, and it
+ * takes keyboard focus as a common control does (Tab, and a press); Tab
+ * then visits each marker before focus goes on.  On the current marker:
+ * Left and Right move a boundary by a hundredth, Page Up and Page Down by a
+ * tenth (as a trackbar's), Home and End as far as it may go, Insert splits
+ * the stop beside it, Delete removes it, Enter or Space opens the colour
+ * dialog, Escape puts a dragged boundary back.  Screen readers see one
+ * slider per marker through MSAA (WM_GETOBJECT); the control links oleacc,
+ * oleaut32, ole32 and uuid for it.  It tells its parent of every change the user makes (each drag
+ * step that moves a boundary, an insert, an accepted recolour, a removal,
+ * each key that edits)
  * with WM_NOTIFY, an NMHDR whose code is RPN_CHANGED and idFrom the
  * control's id; a change made with RPM_SETSTOPS is not told.  A run-time
  * error in the editor drops the input that caused it (a message it stops

@@ -3,7 +3,11 @@
 // An ordinary child widget: put it in a layout, resize it, use several in
 // one window.  The user drags a boundary, presses in the strip to insert a
 // stop, double-clicks a marker to recolour it, right-presses an inner
-// marker to remove it.  Make the QApplication before the first editor.
+// marker to remove it.  It takes focus as Qt's controls do (Tab and a
+// click); Tab visits each marker, and the keys edit the current one (the
+// arrows, Page Up and Down, Home, End, Insert, Delete, Enter or Space for
+// the colour dialog, Escape during a drag).  Screen readers see one slider
+// per marker.  Make the QApplication before the first editor.
 #pragma once
 
 #include <memory>
@@ -43,7 +47,8 @@ public:
 
 signals:
     // After every change the user makes: each drag step that moves a
-    // boundary, an insert, an accepted recolour, a removal.
+    // boundary, an insert, an accepted recolour, a removal, each key that
+    // edits, a value a screen reader sets.
     void stopsChanged();
     // A run-time error in the editor; the input that caused it was dropped
     // and the editor carries on.
