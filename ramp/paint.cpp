@@ -35,7 +35,7 @@ void TRamplet::Paint() {
 
     kit::FillRect(dc, client, background);
     DrawInks(dc);
-    if (lFocused_ && lShowFocus_) DrawFocusCue(dc);
+    if (ShowsFocusCue()) DrawFocusCue(dc);
     draw::GradientFill(dc, 2, nMargin + 1, g.nStripTop - 1, client.right - nMargin - 2, aGradOut, false);
     draw::RoundBox(dc, nMargin, 1, client.right - nMargin, g.nStripTop, 3, 3, kBlack);
     DispEnd(record);

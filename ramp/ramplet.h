@@ -64,6 +64,7 @@ public:
     // The marker's roof and box, in client pixels; what the focus cue surrounds.
     kit::PixelRect MarkerBox(int nMarker) const;
     bool HasFocus() const { return lFocused_; }
+    bool ShowsFocusCue() const { return lFocused_ && lShowFocus_; }
     // Whether KeyDown would use the key, with these MK_ modifiers, now:
     // Tab only while a marker is left that way, Escape only in a drag.
     bool WantsKey(int nKey, std::int64_t nKeyFlags) const;

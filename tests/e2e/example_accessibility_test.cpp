@@ -104,11 +104,8 @@ TEST(ExampleAccessibility, EachMarkerIsANamedSliderItsValueSetsAndFocusFollowsTh
     const ScreenRect editor{markers[0].box.x - 6, markers[0].box.y - 48, kEditorWidth, kEditorHeight};
     ExpectedEditor expected = EditorShowing({{0.25, kBlack, middle}, {0.75, middle, kWhite}});
     expected.background = Capture(editor).At(0, 0);
-    // The key used shows the focus cue, on the boundary now at column 104.
-    kit::Surface picture = BuildExpected(expected);
-    for (int col = 98; col <= 110; col += 2) picture.At(col, 47) = picture.At(col, 62) = kBlack;
-    for (int row = 49; row < 62; row += 2) picture.At(98, row) = picture.At(110, row) = kBlack;
-    EXPECT_TRUE(app.Shows(editor, picture, "value set to 25"));
+    expected.focusCue = 10 + 378 * 0.25;  // the key used shows the cue, on the boundary moved
+    EXPECT_TRUE(app.Shows(editor, BuildExpected(expected), "value set to 25"));
 
     // Tab to the right end, out to the upper line, into the lower editor.
     const char* focus[] = {"0:Right end", "none", "1:Left end"};

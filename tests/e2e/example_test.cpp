@@ -82,15 +82,12 @@ public:
         return BuildExpected(e);
     }
 
-    // The picture with the focus cue of a keyboard user on the marker at
-    // `column`: a dotted rectangle two pixels off the marker's box.
+    // The picture with the focus cue of a keyboard user on the marker at `column`.
     kit::Surface FocusedOn(const Stops& stops, double column) const {
-        kit::Surface picture = PictureOf(stops);
-        const int x = int(column);
-        constexpr int kTop = 47, kBottom = 62;  // a row above the roof, a row below the box
-        for (int col = x - 6; col <= x + 6; col += 2) picture.At(col, kTop) = picture.At(col, kBottom) = kBlack;
-        for (int row = kTop + 2; row < kBottom; row += 2) picture.At(x - 6, row) = picture.At(x + 6, row) = kBlack;
-        return picture;
+        ExpectedEditor e = EditorShowing(stops);
+        e.background = background_;
+        e.focusCue = column;
+        return BuildExpected(e);
     }
     ::testing::AssertionResult Shows(int k, const kit::Surface& picture, const std::string& label) {
         return app_.Shows(editors_[k], picture, label);

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ const char* Name(std::uint32_t message) {
         case kit::WM_RBUTTONDOWN: return "WM_RBUTTONDOWN";
         case kit::WM_RBUTTONUP: return "WM_RBUTTONUP";
         case kit::WM_MOUSELEAVE: return "WM_MOUSELEAVE";
+        case kit::WM_KEYDOWN: return "WM_KEYDOWN";
+        case kit::WM_SETFOCUS: return "WM_SETFOCUS";
+        case kit::WM_KILLFOCUS: return "WM_KILLFOCUS";
         default: return "a message";
     }
 }
@@ -174,6 +178,10 @@ void CheckPicture(const Session& s, const After& after) {
     for (std::size_t k = 0; k < r.aInks.size(); ++k) {
         if (k == 0) e.markers.push_back({r.aInks[0]->nColStart, r.aInks[0]->nColorStart & 0xFFFFFF});
         e.markers.push_back({r.aInks[k]->nColEnd, r.aInks[k]->nColorEnd & 0xFFFFFF});
+    }
+    if (r.ShowsFocusCue()) {
+        const int m = r.CurrentMarker();
+        e.focusCue = m == 0 ? r.aInks[0]->nColStart : r.aInks[std::size_t(m - 1)]->nColEnd;
     }
     kit::Surface expected = BuildExpected(e, &actual);
     // Only what the screen shows of the editor counts.
@@ -429,8 +437,25 @@ void Gesture(Session& s, Bytes& in) {
 void Step(Session& s, Bytes& in) {
     using kit::PointerAction;
     using kit::PointerButton;
-    switch (in.Byte() % 24) {
+    switch (in.Byte() % 26) {
         case 20: case 21: case 22: case 23: Gesture(s, in); break;
+        case 24: {
+            // The editor's keys, now and then another, with Shift or without.
+            constexpr int kKeys[] = {kit::VK_TAB,  kit::VK_LEFT,   kit::VK_RIGHT,  kit::VK_PRIOR, kit::VK_NEXT,
+                                     kit::VK_HOME, kit::VK_END,    kit::VK_INSERT, kit::VK_DELETE, kit::VK_RETURN,
+                                     kit::VK_SPACE, kit::VK_ESCAPE};
+            const std::uint8_t pick = in.Byte();
+            const int key = pick < 240 ? kKeys[pick % std::size(kKeys)] : in.Byte();
+            kit::TheWindowSystem().PostMessage(s.ramp->hWnd, kit::WM_KEYDOWN, key, in.Flag() ? kit::MK_SHIFT : 0);
+            break;
+        }
+        case 25:
+            if (in.Flag()) {
+                kit::TheWindowSystem().PostMessage(s.ramp->hWnd, kit::WM_SETFOCUS, 0, in.Range(0, 4));
+            } else {
+                kit::TheWindowSystem().PostMessage(s.ramp->hWnd, kit::WM_KILLFOCUS, 0, 0);
+            }
+            break;
         case 0: case 1: case 2: case 3: Post(s, kit::WM_MOUSEMOVE, Where(s, in), in.Byte()); break;
         case 4: Post(s, kit::WM_LBUTTONDOWN, Where(s, in), kit::MK_LBUTTON); break;
         case 5: Post(s, kit::WM_LBUTTONUP, Where(s, in), 0); break;

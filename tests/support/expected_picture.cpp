@@ -25,6 +25,17 @@ kit::Surface BuildExpected(const ExpectedEditor& e, const kit::Surface* actual) 
                 put(x0 + col, s + 1 + row, mark == '#' ? black : mark == 'g' ? grey : m.colour);
             }
     }
+    if (e.focusCue) {
+        const int x = kit::nInt(*e.focusCue);
+        for (int col = x - 6; col <= x + 6; col += 2) {
+            put(col, s, black);
+            put(col, s + 15, black);
+        }
+        for (int row = s + 2; row < s + 15; row += 2) {
+            put(x - 6, row, black);
+            put(x + 6, row, black);
+        }
+    }
     // Gradient inside the frame: rows 2 to S-2, columns 11 to W-12.
     for (int y = 2; y <= s - 2; ++y)
         for (int x = 11; x <= w - 12; ++x) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct ExpectedEditor {
     // (the pixels are then taken from the actual picture).
     std::function<kit::Colour(int column)> gradient{};
     std::vector<ExpectedMarker> markers;  // in drawing order
+    // The column of the marker the keyboard's focus cue surrounds, if it
+    // shows: dots on every other pixel of a rectangle from 6 columns left
+    // of the marker to 6 right of it, rows S to S+15.
+    std::optional<double> focusCue{};
 };
 
 // A marker around column X, rows S+1 to S+14: '#' black, 'g' the light grey
