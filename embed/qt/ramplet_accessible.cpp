@@ -5,14 +5,11 @@
 #include <QWindow>
 
 #include "embed/qt/widget_editor.h"
+#include "toolkit/platform/qt/qt_colour.h"
 
 namespace {
 
-QString Hex(kit::Colour colour) {
-    const QColor rgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                     static_cast<int>((colour >> 16) & 0xFF));
-    return rgb.name(QColor::HexRgb);
-}
+QString Hex(kit::Colour colour) { return kit::ToQColor(colour).name(QColor::HexRgb); }
 
 }  // namespace
 
