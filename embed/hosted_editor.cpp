@@ -77,7 +77,8 @@ bool HostedEditor::WantsKey(int virtualKey, bool shift) const {
 }
 
 bool HostedEditor::Key(int virtualKey, bool shift) {
-    if (!WantsKey(virtualKey, shift)) return false;
+    // While a colour dialog is up the editor takes no input.
+    if (kit::TheWindowSystem().InModalDialog() || !WantsKey(virtualKey, shift)) return false;
     kit::TheWindowSystem().SendMessage(ramp_->hWnd, kit::WM_KEYDOWN, virtualKey, shift ? kit::MK_SHIFT : 0);
     return true;
 }

@@ -25,11 +25,17 @@ kit::Result TRamplet::HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std:
     const std::uint64_t replacements = nReplacements_;
     const int current = CurrentMarker();
     const bool focused = lFocused_;
+    // A handler that runs a message loop of its own (the colour dialog's)
+    // may see its window destroyed meanwhile, and the editor deleted with
+    // it: once the window is gone, nothing of the editor is touched.
+    const kit::Handle self = hWnd;
+    const auto gone = [self] { return !kit::TheWindowSystem().IsWindow(self); };
 
     class Handling {
     public:
-        explicit Handling(TRamplet& ramp) : ramp_(ramp) { ++ramp_.nHandling_; }
+        Handling(TRamplet& ramp, kit::Handle self) : ramp_(ramp), self_(self) { ++ramp_.nHandling_; }
         ~Handling() {
+            if (!kit::TheWindowSystem().IsWindow(self_)) return;
             if (--ramp_.nHandling_ == 0) ramp_.aRetired_.clear();
         }
         Handling(const Handling&) = delete;
@@ -37,13 +43,15 @@ kit::Result TRamplet::HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std:
 
     private:
         TRamplet& ramp_;
+        const kit::Handle self_;
     };
     kit::Result result;
     {
-        const Handling handling(*this);
+        const Handling handling(*this, self);
         result = nMsg == kit::WM_MOUSELEAVE ? MouseLeave(kit::nHiWord(nLParam), kit::nLoWord(nLParam), nWParam)
                                             : kit::TControl::HandleEvent(nMsg, nWParam, nLParam);
     }
+    if (gone()) return result;
 
     // Copies: a callback may replace itself, or delete the editor.
     const std::function<void()> currentChanged = bCurrentChanged;

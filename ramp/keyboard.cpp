@@ -124,7 +124,7 @@ kit::Result TRamplet::KeyDown(int nKey, std::int64_t nKeyFlags) {
             }
             break;
         default:  // Enter, Space
-            Recolour(m == 0 ? aInks[0].get() : aInks[std::size_t(m - 1)].get(), m == 0);
+            if (!Recolour(m == 0 ? aInks[0].get() : aInks[std::size_t(m - 1)].get(), m == 0)) return 0;
             break;
     }
     // The cue shows from the first key on, on the marker now current.

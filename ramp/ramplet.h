@@ -119,7 +119,9 @@ private:
     void SplitStop(std::size_t i, double f, kit::Colour c);
     kit::Colour BarColourAt(double nCol);  // as the bar shows it, read back from the screen
     void RemoveBoundary(int k);
-    void Recolour(Tink* ink, bool leftEnd);
+    // False when the window went while the dialog was up: then the editor
+    // may be gone too, and nothing of it may be touched.
+    bool Recolour(Tink* ink, bool leftEnd);
     void MoveCurrentBy(int nHundredths);
     // The marker at a stop's closing boundary, or the left end of the first.
     int MarkerOf(const Tink* ink, bool leftEnd) const;

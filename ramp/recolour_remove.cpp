@@ -15,15 +15,24 @@ kit::Result TRamplet::LDblClick(int, int nCol, std::int64_t) {
     return kit::NONE;
 }
 
-void TRamplet::Recolour(Tink* ink, bool leftEnd) {
+bool TRamplet::Recolour(Tink* ink, bool leftEnd) {
     // The dialog opens on the colour the marker shows; a cancel keeps it.
     kit::Colour c = leftEnd ? ink->nColorStart : ink->nColorEnd;
-    if (!kit::ChooseColor(c)) return;
+    switch (kit::ChooseColor(c)) {
+        case kit::ColourDialogEnd::WindowGone:
+            // The dialog closed with the editor's window; the editor may be
+            // gone as well: nothing of it is touched.
+            return false;
+        case kit::ColourDialogEnd::Cancelled:
+            return true;
+        case kit::ColourDialogEnd::Chosen:
+            break;
+    }
 
     // The dialog runs a message loop of its own; if the stop went meanwhile
     // there is nothing left to recolour.
     const int k = PosOf(ink);
-    if (k == 0) return;
+    if (k == 0) return true;
     if (leftEnd) {
         ink->nColorStart = c;
     } else {
@@ -31,6 +40,7 @@ void TRamplet::Recolour(Tink* ink, bool leftEnd) {
         if (k < int(aInks.size())) aInks[k]->nColorStart = c;
     }
     Relayout();
+    return true;
 }
 
 kit::Result TRamplet::RButtonDown(int nRow, int nCol, std::int64_t) {

@@ -58,10 +58,13 @@ kit::Colour TestPlatform::GetSystemColour(kit::SystemColour which) {
 std::optional<kit::Colour> TestPlatform::ChooseColour(kit::Handle owner, kit::Colour initial,
                                                       const std::array<kit::Colour, 16>& customColours) {
     colourRequests.push_back({owner, initial, customColours});
-    if (duringColourDialog) duringColourDialog();
+    const int closedBefore = dialogsClosed;
+    // A copy: the script may replace itself, or the kit open another dialog.
+    if (const std::function<void()> during = duringColourDialog) during();
     if (colourAnswers.empty()) return std::nullopt;
     auto answer = colourAnswers.front();
     colourAnswers.pop_front();
+    if (dialogsClosed != closedBefore) return std::nullopt;
     return answer;
 }
 

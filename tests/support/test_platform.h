@@ -33,6 +33,8 @@ public:
     kit::Colour GetSystemColour(kit::SystemColour which) override;
     std::optional<kit::Colour> ChooseColour(kit::Handle owner, kit::Colour initial,
                                             const std::array<kit::Colour, 16>& customColours) override;
+    // The dialog "closes": its answer is dropped, as a cancel.
+    void CloseModalDialog() override { ++dialogsClosed; }
     bool CanShowDialogs() override { return dialogsAvailable; }
     kit::ErrorChoice ShowErrorDialog(const kit::ErrorDialogRequest& request) override;
     void OpenTextFile(const std::string& path) override { openedFiles.push_back(path); }
@@ -57,6 +59,7 @@ public:
     std::vector<ColourRequest> colourRequests;
     std::deque<std::optional<kit::Colour>> colourAnswers;  // nothing: cancel
     std::function<void()> duringColourDialog;             // runs while the dialog is "open"
+    int dialogsClosed = 0;  // by the kit, while open
     bool dialogsAvailable = true;
     std::vector<kit::ErrorDialogRequest> errorDialogs;
     kit::ErrorChoice errorChoice = kit::ErrorChoice::Quit;

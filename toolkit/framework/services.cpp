@@ -63,19 +63,23 @@ std::array<Colour, 16> ChooseColorCustomGreys() {
     return greys;
 }
 
-bool ChooseColor(Colour& colour) {
+ColourDialogEnd ChooseColor(Colour& colour) {
     WindowSystem& system = TheWindowSystem();
+    const WindowSystem::ModalDialog dialog(system);
+    if (!dialog.Opened()) return ColourDialogEnd::Cancelled;
     std::optional<Colour> chosen;
     try {
-        chosen = system.GetPlatform().ChooseColour(system.ActiveWindow(), colour, ChooseColorCustomGreys());
+        chosen = system.GetPlatform().ChooseColour(dialog.Owner(), colour, ChooseColorCustomGreys());
     } catch (const std::exception& e) {
+        if (dialog.WindowGone()) return ColourDialogEnd::WindowGone;
         // A dialog that cannot open loses nothing: "&Default" goes on with
         // the colour as it was.
         throw KitError(e.what(), "", false, true);
     }
-    if (!chosen) return false;
+    if (dialog.WindowGone()) return ColourDialogEnd::WindowGone;
+    if (!chosen) return ColourDialogEnd::Cancelled;
     colour = *chosen;
-    return true;
+    return ColourDialogEnd::Chosen;
 }
 
 }  // namespace kit

@@ -35,12 +35,24 @@ bool TrackMouseEvent(Handle hWnd, double flags);
 
 void MsgBeep();
 
+// How the colour dialog ended.
+enum class ColourDialogEnd {
+    Chosen,
+    Cancelled,
+    // The window whose handler opened it, or an ancestor, was destroyed
+    // while it ran: the dialog closed with it and its answer was dropped.
+    // The handler returns at once, touching nothing of its window's
+    // object, which may be gone too.
+    WindowGone,
+};
+
 // The colour dialog, owned by the active window, opened on `colour`, all
-// 32 bits of it.  OK stores the chosen colour there and returns true; a
-// cancel leaves it as it was and returns false, so callers can tell a
-// cancel from a choice of the same colour.  A dialog that cannot be shown
-// throws a KitError that allows "&Default": the colour stays as it was.
-bool ChooseColor(Colour& colour);
+// 32 bits of it.  OK stores the chosen colour there; a cancel leaves it as
+// it was, so callers can tell a cancel from a choice of the same colour.
+// One runs at a time: asked for while one runs, none opens (Cancelled).
+// A dialog that cannot be shown throws a KitError that allows "&Default":
+// the colour stays as it was.
+ColourDialogEnd ChooseColor(Colour& colour);
 
 // The greys the dialog's 16 custom colours start from at every call.
 std::array<Colour, 16> ChooseColorCustomGreys();

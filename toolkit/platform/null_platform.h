@@ -27,6 +27,7 @@ public:
 
     // As if the user cancelled.
     std::optional<Colour> ChooseColour(Handle, Colour, const std::array<Colour, 16>&) override { return {}; }
+    void CloseModalDialog() override {}
 
     bool CanShowDialogs() override { return false; }
     ErrorChoice ShowErrorDialog(const ErrorDialogRequest&) override { return ErrorChoice::Quit; }

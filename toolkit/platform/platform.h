@@ -118,6 +118,9 @@ public:
     // Modal; nothing when the user cancels.
     virtual std::optional<Colour> ChooseColour(Handle owner, Colour initial,
                                                const std::array<Colour, 16>& customColours) = 0;
+    // Takes down the colour dialog that runs now, as a cancel, from inside
+    // its own loop: its ChooseColour returns once that loop is left.
+    virtual void CloseModalDialog() = 0;
 
     // Modal error dialog; false from CanShowDialogs means none can be shown.
     virtual bool CanShowDialogs() = 0;

@@ -7,7 +7,7 @@ namespace {
 struct Entry {
     const char* name;  // a fixed name, or null when the namer gives it
     CallStack::Namer namer;
-    const void* subject;
+    std::uint64_t subject;
     std::uint32_t code;
 
     std::string Text() const { return name ? std::string(name) : namer(subject, code); }
@@ -20,8 +20,8 @@ std::vector<Entry>& Stack() {
 
 }  // namespace
 
-CallStack::Frame::Frame(const char* name) { Stack().push_back({name, nullptr, nullptr, 0}); }
-CallStack::Frame::Frame(Namer namer, const void* subject, std::uint32_t code) {
+CallStack::Frame::Frame(const char* name) { Stack().push_back({name, nullptr, 0, 0}); }
+CallStack::Frame::Frame(Namer namer, std::uint64_t subject, std::uint32_t code) {
     Stack().push_back({nullptr, namer, subject, code});
 }
 CallStack::Frame::~Frame() { Stack().pop_back(); }

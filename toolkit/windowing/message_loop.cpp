@@ -32,9 +32,15 @@ const char* MessageName(std::uint32_t message) {
     }
 }
 
-std::string FrameName(const void* subject, std::uint32_t message) {
-    const auto* handler = static_cast<const MessageHandler*>(subject);
-    std::string name = handler ? handler->HandlerName() : std::string("(no object)");
+}  // namespace
+
+// By the window's handle: a handler's window, and its object with it, may
+// be destroyed while the handler waits in a dialog's loop.
+std::string WindowSystem::FrameName(std::uint64_t hWnd, std::uint32_t message) {
+    const Window* w = TheWindowSystem().Find(static_cast<Handle>(hWnd));
+    std::string name = !w           ? std::string("(destroyed window)")
+                       : w->handler ? w->handler->HandlerName()
+                                    : std::string("(no object)");
     name += ":HandleEvent(";
     const char* known = MessageName(message);
     name += known ? known : std::to_string(message);
@@ -42,11 +48,9 @@ std::string FrameName(const void* subject, std::uint32_t message) {
     return name;
 }
 
-}  // namespace
-
 std::int64_t WindowSystem::CallHandler(Window& w, const Msg& msg) {
     if (!w.handler) return DefWindowProc(msg.hWnd, msg.message, msg.wParam, msg.lParam);
-    CallStack::Frame frame(FrameName, w.handler, msg.message);
+    CallStack::Frame frame(FrameName, msg.hWnd, msg.message);
     // The window whose handler runs is the one a dialog it opens belongs to.
     struct Handling {
         std::vector<Handle>& stack;

@@ -37,6 +37,7 @@ void WindowSystem::DeliverPointer(Handle target, std::uint32_t message, Point cl
 }
 
 void WindowSystem::OnPointer(Handle topLevel, const PointerEvent& event) {
+    if (modal_.running) return;  // the dialog's owner takes no input
     FromPlatform(topLevel, [&] { Pointer(topLevel, event); });
 }
 

@@ -30,6 +30,7 @@ void WindowSystem::Reset() {
     underPointer_ = 0;
     lastControlId_ = 100;
     lastClick_ = {};
+    modal_ = {};
     dcOwners_.clear();
 }
 
@@ -150,6 +151,7 @@ bool WindowSystem::DestroyWindow(Handle hWnd) {
         return false;
     });
 
+    CloseModalDialogOf(doomed);
     if (Window* parent = Find(parentHandle)) {
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), hWnd), siblings.end());

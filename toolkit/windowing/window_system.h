@@ -134,6 +134,34 @@ public:
     // Control ids: one counter for all controls, the first is 101.
     int NextControlId() { return ++lastControlId_; }
 
+    // A modal dialog, for as long as the object lives.  It belongs to the
+    // window whose handler opens it (else to the active window) and is owned
+    // by that window's top-level.  While it runs no window takes input, as
+    // Win32 gives none to a dialog's disabled owner, and the input queued
+    // before it opened is dropped; there is one at a time.  Should its
+    // window go meanwhile, the dialog is closed with it and the caller is
+    // told: its window's object may be gone too.
+    class ModalDialog {
+    public:
+        explicit ModalDialog(WindowSystem& system);
+        ~ModalDialog();
+        ModalDialog(const ModalDialog&) = delete;
+        ModalDialog& operator=(const ModalDialog&) = delete;
+
+        // False when another dialog runs: then none may be shown.
+        bool Opened() const { return opened_; }
+        // The top-level window that owns the native dialog; 0 for none.
+        Handle Owner() const { return owner_; }
+        // The dialog's window, or one of its ancestors, was destroyed.
+        bool WindowGone() const;
+
+    private:
+        WindowSystem& system_;
+        bool opened_ = false;
+        Handle owner_ = 0;
+    };
+    bool InModalDialog() const { return modal_.running; }
+
 private:
     struct Window {
         Handle hWnd = 0;
@@ -180,6 +208,7 @@ private:
     Handle CreateWindowDC(Handle hWnd, const Region& clipInClient);
     void DestroyTree(Handle hWnd);
     std::int64_t CallHandler(Window& w, const Msg& msg);
+    static std::string FrameName(std::uint64_t hWnd, std::uint32_t message);
     // False when the window's top-level has no host to tell.
     bool ReportToHost(Handle hWnd, std::exception_ptr error);
     // Runs a call the platform made for `hWnd` (an event, a pump).  A host's
@@ -211,6 +240,16 @@ private:
     Handle underPointer_ = 0;
     int lastControlId_ = 100;
     std::vector<Handle> handling_;  // windows whose handlers run, innermost last
+
+    struct Modal {
+        bool running = false;
+        Handle window = 0;  // the window the dialog belongs to
+        bool windowGone = false;
+    } modal_;
+    // Input of a window: what a modal dialog keeps from every window.
+    static bool IsInput(std::uint32_t message);
+    void DropQueuedInput();
+    void CloseModalDialogOf(const std::vector<Handle>& doomed);
 
     struct ClickMemory {
         Handle hWnd = 0;

@@ -82,19 +82,19 @@ TEST_F(ServicesWithKit, ColourDialogStartsFromGreysAndTellsAChoiceFromACancel) {
     TheWindowSystem().ShowWindow(w->hWnd, 1);
     platform.colourAnswers = {0x0000FF, std::nullopt, 0x123456};
     Colour chosen = 0x123456;
-    EXPECT_TRUE(ChooseColor(chosen));
+    EXPECT_EQ(ChooseColor(chosen), ColourDialogEnd::Chosen);
     EXPECT_EQ(chosen, 0x0000FFu);
     // Cancelled: the colour stays as it was.
     Colour cancelled = 0x123456;
-    EXPECT_FALSE(ChooseColor(cancelled));
+    EXPECT_EQ(ChooseColor(cancelled), ColourDialogEnd::Cancelled);
     EXPECT_EQ(cancelled, 0x123456u);
     // OK on the opening colour is a choice all the same.
     Colour same = 0x123456;
-    EXPECT_TRUE(ChooseColor(same));
+    EXPECT_EQ(ChooseColor(same), ColourDialogEnd::Chosen);
     EXPECT_EQ(same, 0x123456u);
     // A colour read off the screen where nothing shows goes out whole.
     Colour invalid = CLR_INVALID;
-    EXPECT_FALSE(ChooseColor(invalid));
+    EXPECT_EQ(ChooseColor(invalid), ColourDialogEnd::Cancelled);
     EXPECT_EQ(invalid, CLR_INVALID);
     EXPECT_EQ(platform.colourRequests.back().initial, CLR_INVALID);
     ASSERT_EQ(platform.colourRequests.size(), 4u);

@@ -8,6 +8,17 @@
 
 namespace kit {
 
+namespace {
+QPointer<QColorDialog>& RunningDialog() {
+    static QPointer<QColorDialog> dialog;
+    return dialog;
+}
+}  // namespace
+
+void CloseColourDialog() {
+    if (QColorDialog* dialog = RunningDialog()) dialog->reject();
+}
+
 std::optional<Colour> RunColourDialog(QWidget* parent, Colour initial,
                                       const std::array<Colour, 16>& customColours,
                                       const std::function<void()>& pump) {
@@ -35,7 +46,10 @@ std::optional<Colour> RunColourDialog(QWidget* parent, Colour initial,
             pump();
             pumping = false;
         });
+    const QPointer<QColorDialog> outer = RunningDialog();
+    RunningDialog() = dialog;
     const int result = dialog->exec();
+    RunningDialog() = outer;
     QObject::disconnect(waiting);
 
     std::optional<Colour> chosen;

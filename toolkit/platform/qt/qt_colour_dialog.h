@@ -20,4 +20,8 @@ std::optional<Colour> RunColourDialog(QWidget* parent, Colour initial,
                                       const std::array<Colour, 16>& customColours,
                                       const std::function<void()>& pump);
 
+// Takes down the dialog RunColourDialog runs, as a cancel: it returns once
+// its loop comes round.  Nothing when none runs.
+void CloseColourDialog();
+
 }  // namespace kit

@@ -80,6 +80,8 @@ std::optional<Colour> QtPlatform::OpenColourDialog(NativeWindow* owner, Colour i
     });
 }
 
+void QtPlatform::CloseModalDialog() { CloseColourDialog(); }
+
 bool QtPlatform::CanShowDialogs() { return qobject_cast<QApplication*>(QCoreApplication::instance()); }
 
 ErrorChoice QtPlatform::OpenErrorDialog(const ErrorDialogRequest& request) {

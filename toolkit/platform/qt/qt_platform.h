@@ -57,6 +57,7 @@ public:
     void Beep() override;
     std::uint32_t DoubleClickTimeMs() override;
     Colour GetSystemColour(SystemColour which) override;
+    void CloseModalDialog() override;
     bool CanShowDialogs() override;
     void OpenTextFile(const std::string& path) override;
 

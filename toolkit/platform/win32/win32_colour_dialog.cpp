@@ -31,7 +31,25 @@ Function Lookup(const char* name) {
     return function;
 }
 
+// The dialog that runs, as its hook saw it made; null when none runs.
+HWND& RunningDialog() {
+    static HWND dialog = nullptr;
+    return dialog;
+}
+
+// Only learns the dialog's window; everything else is the dialog's own.
+UINT_PTR CALLBACK Hook(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (message != WM_INITDIALOG) return 0;
+    RunningDialog() = dialog;
+    return TRUE;  // the dialog's default focus, as without a hook
+}
+
 }  // namespace
+
+void CloseColourDialog() {
+    const HWND dialog = RunningDialog();
+    if (dialog && IsWindow(dialog)) EndDialog(dialog, FALSE);
+}
 
 std::optional<Colour> RunColourDialog(HWND owner, Colour initial, const std::array<Colour, 16>& customColours) {
     // A static whose initialiser throws is initialised again on the next call.
@@ -44,7 +62,12 @@ std::optional<Colour> RunColourDialog(HWND owner, Colour initial, const std::arr
     choose.hwndOwner = owner;
     choose.rgbResult = initial & 0xFFFFFFu;
     choose.lpCustColors = custom;
-    choose.Flags = CC_RGBINIT | CC_FULLOPEN;
+    choose.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK;
+    choose.lpfnHook = Hook;
+    struct Running {
+        HWND outer = RunningDialog();
+        ~Running() { RunningDialog() = outer; }
+    } running;
     if (chooseColor(&choose)) return static_cast<Colour>(choose.rgbResult & 0xFFFFFFu);
     // FALSE is a cancel, unless the dialog itself failed.
     const DWORD failure = extendedError();

@@ -14,4 +14,8 @@ namespace kit {
 // Throws std::runtime_error when the dialog cannot be shown at all.
 std::optional<Colour> RunColourDialog(HWND owner, Colour initial, const std::array<Colour, 16>& customColours);
 
+// Takes down the dialog RunColourDialog runs, as a cancel: it returns once
+// its loop comes round.  Nothing when none runs.
+void CloseColourDialog();
+
 }  // namespace kit

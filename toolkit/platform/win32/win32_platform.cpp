@@ -122,6 +122,8 @@ private:
         return RunColourDialog(window ? window->Native() : GetActiveWindow(), initial, customColours);
     }
 
+    void CloseModalDialog() override { CloseColourDialog(); }
+
     ErrorChoice OpenErrorDialog(const ErrorDialogRequest& request) override {
         return RunErrorDialog(request, GetActiveWindow(), [this](const std::string& path) { OpenTextFile(path); });
     }

@@ -67,6 +67,7 @@ public:
     kit::Colour GetSystemColour(kit::SystemColour) override { return 0; }
     bool CanShowDialogs() override { return dialogsAvailable; }
     void OpenTextFile(const std::string&) override {}
+    void CloseModalDialog() override {}
 
     // Script and records.
     std::string refusal;  // non-empty: the system refuses the next window with it
