@@ -47,6 +47,6 @@ check-win32: deps
 # The programs the tests drive, in case check-win32 has not built them.
 check-wine: deps
 	@cmake --preset win32 >/dev/null
-	@cmake --build --preset win32 --target ramplet ramplet_fault
+	@cmake --build --preset win32 --target ramplet ramplet_fault lifetime_host
 	@echo "ramplet: the Win32 program under Wine, end to end"
 	@cmake --workflow --preset wine

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tests/e2e/harness/colour_dialog.h"
+#include "tests/e2e/harness/editors_on_screen.h"
 #include "tests/e2e/harness/expected_editor.h"
 #include "tests/e2e/harness/ramplet_app.h"
 #include "tests/e2e/harness/screen.h"
@@ -15,41 +16,6 @@
 
 namespace e2e {
 namespace {
-
-// The top-left pixel of the bar's frame, the first of a long black run, in
-// the editor's own picture.
-struct FrameCorner {
-    int x = 0;
-    int y = 0;
-};
-
-std::optional<FrameCorner> FirstLongBlackRun(const kit::Surface& picture, int fromRow) {
-    constexpr int kLongRun = 300;
-    for (int y = fromRow; y < picture.Height(); ++y) {
-        int run = 0;
-        for (int x = 0; x < picture.Width(); ++x) {
-            run = picture.At(x, y) == kBlack ? run + 1 : 0;
-            if (run == kLongRun) return FrameCorner{x - kLongRun + 1, y};
-        }
-    }
-    return std::nullopt;
-}
-
-// The example's editors on the screen, top to bottom, found by the frame of
-// their bars.
-std::vector<ScreenRect> FindEditors(const ScreenRect& client) {
-    const kit::Surface screen = Capture(client);
-    const FrameCorner inEditor = *FirstLongBlackRun(PictureOf(kDefaultStops), 0);
-    std::vector<ScreenRect> editors;
-    for (int row = 0;;) {
-        const std::optional<FrameCorner> corner = FirstLongBlackRun(screen, row);
-        if (!corner) break;
-        editors.push_back({client.x + corner->x - inEditor.x, client.y + corner->y - inEditor.y, kEditorWidth,
-                           kEditorHeight});
-        row = corner->y + kEditorHeight;
-    }
-    return editors;
-}
 
 class Example {
 public:
