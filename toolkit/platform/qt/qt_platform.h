@@ -16,7 +16,9 @@
 // - the arrow and hand cursors, the beep, the double-click time and the
 //   window and text colours of the desktop's palette;
 // - the modal colour dialog and error dialog, during which the kit keeps
-//   dispatching its messages, and opening Error.log in the desktop's viewer;
+//   dispatching its messages (the colour dialog is taken down, as a cancel,
+//   when the window it belongs to goes), and opening Error.log in the
+//   desktop's viewer;
 // - finding a display before starting Qt, with a one-line reason when none
 //   can be reached.
 //

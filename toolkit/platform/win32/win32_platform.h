@@ -17,9 +17,10 @@
 // - the colour dialog: ChooseColor with CC_RGBINIT | CC_FULLOPEN and the
 //   kit's 16 custom colours; cancel is reported as cancel.  comdlg32 is
 //   loaded when the dialog first opens, not at start-up.  While it is
-//   open the kit's own messages are served (WM_ENTERIDLE); once it closes,
-//   the window under the pointer gets a move at the pointer's place, which
-//   Windows sends by itself and Wine not always;
+//   open the kit's own messages are served (WM_ENTERIDLE); the kit can take
+//   it down (EndDialog, as a cancel) when the window it belongs to goes;
+//   once it closes, the window under the pointer gets a move at the
+//   pointer's place, which Windows sends by itself and Wine not always;
 // - the error dialog: a MessageBox with "&Quit", and "&Retry" and
 //   "&Default" where the error allows them, and "See Error.log file",
 //   which opens the report in Notepad.
