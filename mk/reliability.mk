@@ -7,7 +7,9 @@
 #                   primitives, from the seeds in tests/fuzz/seeds
 #                   (preset fuzz, build-fuzz/);
 #   check-valgrind  one whole session of the program (MAIN on the offscreen
-#                   Qt backend) under valgrind's memcheck, through CTest's
+#                   Qt backend), and editors going at every moment (on the
+#                   stand-in platform, and as Qt widgets with the real
+#                   dialog), under valgrind's memcheck, through CTest's
 #                   memory check in build/: no errors, no definite leaks.
 # The sanitizer options are the presets'.  `make fuzz` fuzzes longer
 # (docs/reliability.md).
@@ -44,7 +46,7 @@ fuzz: deps
 # valgrind's options and suppressions are CMake's (MEMORYCHECK_* in
 # CMakeLists.txt); on a failure its report is printed from CTest's log.
 check-valgrind: build
-	@echo "ramplet: a whole session of the program under valgrind memcheck"
+	@echo "ramplet: a whole session of the program, and editors going at every moment, under valgrind memcheck"
 	@rm -f build/Testing/Temporary/MemoryChecker.*.log
-	@ctest --test-dir build -T memcheck -R '^EndToEnd\.' --output-on-failure \
+	@ctest --test-dir build -T memcheck -R '^(EndToEnd|EditorLifetime|EditorGoes)\.' -LE e2e --output-on-failure \
 	    || { cat build/Testing/Temporary/MemoryChecker.*.log; exit 1; }
