@@ -151,7 +151,6 @@ bool WindowSystem::DestroyWindow(Handle hWnd) {
         return false;
     });
 
-    CloseModalDialogOf(doomed);
     if (Window* parent = Find(parentHandle)) {
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), hWnd), siblings.end());
@@ -162,6 +161,9 @@ bool WindowSystem::DestroyWindow(Handle hWnd) {
         if (lastClick_.hWnd == d) lastClick_ = {};
         windows_.erase(d);
     }
+    // Once they are gone, so that whatever the dialog's going sets off
+    // finds none of them.
+    CloseModalDialogOf(doomed);
     if (topLevel) platform_->DestroyTopLevel(hWnd);
     return true;
 }
