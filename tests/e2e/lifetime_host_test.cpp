@@ -16,10 +16,10 @@ namespace {
 
 class Host {
 public:
-    // `doomed`: the editor the host lets go, "upper" or "lower".
-    explicit Host(const std::string& doomed)
+    // `what`: what the host lets go (lifetime_host/qt_host.cpp).
+    explicit Host(const std::string& what)
         : app_(Launch{.binary = RAMPLET_LIFETIME_HOST,
-                      .arguments = {doomed},
+                      .arguments = {what},
                       .windowName = "Ramplet lifetime host",
                       .programsEditor = false}) {
         WaitUntil([&] { return FindEditors(app_.Client()).size() == 2; }, kStartTimeout);
@@ -99,6 +99,24 @@ TEST(LifetimeHost, AnotherEditorGoingLeavesTheDialogToItsUser) {
 
     ASSERT_TRUE(host.EndsQuietly());
     EXPECT_EQ(host.App().Stdout(), "lower went\nupper changed\n");
+}
+
+// The window holding both editors goes, or the program quits, while the
+// dialog is up: the dialog goes too and the host ends with 0.
+TEST(LifetimeHost, ItsWindowGoingOrTheHostQuittingEndsItQuietly) {
+    for (const std::string what : {"window", "quit"}) {
+        SCOPED_TRACE(what);
+        Host host(what);
+        XWindow dialog = 0;
+        host.DoubleClickAt(host.Editor(1), 388);
+        ASSERT_TRUE(ColourDialogOpens(host.App(), dialog, "double click on the lower editor"));
+        const auto status = host.App().Process().WaitForExit(kChangeTimeout);
+        ASSERT_TRUE(status.has_value()) << "still running; screenshot " << SaveScreenshot("still running") << "\n"
+                                        << host.App().Report();
+        EXPECT_EQ(*status, (ExitStatus{true, 0})) << host.App().Report();
+        EXPECT_EQ(host.App().Stdout(), what + " went\n");
+        EXPECT_EQ(host.App().Stderr(), "");
+    }
 }
 
 }  // namespace

@@ -1,45 +1,56 @@
 // A host of the examples' kind that lets an editor go while a colour dialog
 // is up, as a program closing a document on a network event would: two
-// editor controls, and once a dialog has shown for a while (its owner, the
-// host's window, is disabled meanwhile), the one named on the command line
-// ("upper" or "lower") is destroyed.  Each change a control tells of is
-// printed as "<name> changed", and the destruction as "<name> went".
+// editor controls, and half a second after a dialog first shows (its
+// owner, the host's window, is disabled meanwhile), what the command line
+// names goes: "upper" or "lower" (that control is destroyed), "window" (the
+// window holding both is destroyed, which ends the program) or "quit"
+// (PostQuitMessage).  It prints each change a control tells of as
+// "<editor> changed", and what went as "<what> went".
 #include <ramplet/ramplet_control.h>
 
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
 constexpr int kUpper = 101;
 constexpr int kLower = 102;
 constexpr UINT_PTR kWatch = 1;
-constexpr UINT_PTR kDestroy = 2;
-int gDoomed = 0;
+constexpr UINT_PTR kGo = 2;
+std::string gWhat;
+
+void Print(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+void Go(HWND window) {
+    if (gWhat == "upper") DestroyWindow(GetDlgItem(window, kUpper));
+    if (gWhat == "lower") DestroyWindow(GetDlgItem(window, kLower));
+    if (gWhat == "window") DestroyWindow(window);
+    if (gWhat == "quit") PostQuitMessage(0);
+    Print(gWhat + " went");
+}
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_NOTIFY:
-            if (reinterpret_cast<const NMHDR*>(lParam)->code == RPN_CHANGED) {
-                std::printf("%s changed\n", reinterpret_cast<const NMHDR*>(lParam)->idFrom == kUpper ? "upper" : "lower");
-                std::fflush(stdout);
-            }
+            if (reinterpret_cast<const NMHDR*>(lParam)->code == RPN_CHANGED)
+                Print(reinterpret_cast<const NMHDR*>(lParam)->idFrom == kUpper ? "upper changed" : "lower changed");
             return 0;
         case WM_TIMER:
             // Half a second after the first dialog shows, as a reply from
             // elsewhere might come.
             if (wParam == kWatch && !IsWindowEnabled(window)) {
                 KillTimer(window, kWatch);
-                SetTimer(window, kDestroy, 500, nullptr);
-            } else if (wParam == kDestroy) {
-                KillTimer(window, kDestroy);
-                DestroyWindow(GetDlgItem(window, gDoomed));
-                std::printf("%s went\n", gDoomed == kUpper ? "upper" : "lower");
-                std::fflush(stdout);
+                SetTimer(window, kGo, 500, nullptr);
+            } else if (wParam == kGo) {
+                KillTimer(window, kGo);
+                Go(window);
             }
             return 0;
         case WM_DESTROY:
@@ -56,12 +67,9 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 int main(int argc, char* argv[]) {
     // Lines as the Linux host prints them, with no carriage return.
     _setmode(_fileno(stdout), _O_BINARY);
-    if (argc == 2 && std::strcmp(argv[1], "upper") == 0) {
-        gDoomed = kUpper;
-    } else if (argc == 2 && std::strcmp(argv[1], "lower") == 0) {
-        gDoomed = kLower;
-    } else {
-        std::fprintf(stderr, "usage: lifetime_host upper|lower\n");
+    gWhat = argc == 2 ? argv[1] : "";
+    if (gWhat != "upper" && gWhat != "lower" && gWhat != "window" && gWhat != "quit") {
+        std::fprintf(stderr, "usage: lifetime_host upper|lower|window|quit\n");
         return 2;
     }
     HINSTANCE instance = GetModuleHandleW(nullptr);
