@@ -36,6 +36,7 @@ enum class Moment {
     DialogThenOK,
     DialogThenCancel,
     DialogUnanswered,
+    KeyDialogThenOK,    // the dialog opened with the keyboard's Enter
     Dragging,           // the button still down on a marker
     InChangedHandler,   // the host's own handler of the change
     InErrorHandler,     // the host's own handler of an error
@@ -58,6 +59,7 @@ const char* Name(Moment moment) {
         case Moment::DialogThenOK: return "while its dialog is open, then OK";
         case Moment::DialogThenCancel: return "while its dialog is open, then Cancel";
         case Moment::DialogUnanswered: return "while its dialog is open, unanswered";
+        case Moment::KeyDialogThenOK: return "while the dialog Enter opened is up, then OK";
         case Moment::Dragging: return "during a drag";
         case Moment::InChangedHandler: return "in the host's handler of a change";
         case Moment::InErrorHandler: return "in the host's handler of an error";
@@ -67,7 +69,8 @@ const char* Name(Moment moment) {
 }
 
 bool InDialog(Moment moment) {
-    return moment == Moment::DialogThenOK || moment == Moment::DialogThenCancel || moment == Moment::DialogUnanswered;
+    return moment == Moment::DialogThenOK || moment == Moment::DialogThenCancel || moment == Moment::DialogUnanswered ||
+           moment == Moment::KeyDialogThenOK;
 }
 
 // An editor as a host holds one: a kit window of its own that the editor
@@ -180,9 +183,9 @@ protected:
 TEST_F(EditorLifetime, AnEditorMayGoAnyWayAtAnyMomentAndTheOtherCarriesOn) {
     const Way ways[] = {Way::Deleted, Way::WindowDeletedFirst, Way::OwnWindowDestroyed, Way::ItsWindowDestroyed,
                         Way::Quit};
-    const Moment moments[] = {Moment::DialogThenOK,   Moment::DialogThenCancel, Moment::DialogUnanswered,
-                              Moment::Dragging,       Moment::InChangedHandler, Moment::InErrorHandler,
-                              Moment::BetweenDoubleClick};
+    const Moment moments[] = {Moment::DialogThenOK,     Moment::DialogThenCancel, Moment::DialogUnanswered,
+                              Moment::KeyDialogThenOK,  Moment::Dragging,         Moment::InChangedHandler,
+                              Moment::InErrorHandler,   Moment::BetweenDoubleClick};
     for (const Way way : ways) {
         for (const Moment moment : moments) {
             const std::string label = std::string(Name(way)) + ", " + Name(moment);
@@ -205,6 +208,17 @@ TEST_F(EditorLifetime, AnEditorMayGoAnyWayAtAnyMomentAndTheOtherCarriesOn) {
                         Go(way);
                     };
                     DoubleClick(going, kRightEnd);
+                    ASSERT_EQ(platform.colourRequests.size(), 1u);
+                    break;
+                case Moment::KeyDialogThenOK:
+                    platform.colourAnswers = {kRed};
+                    platform.duringColourDialog = [&] {
+                        platform.duringColourDialog = nullptr;
+                        Go(way);
+                    };
+                    TheWindowSystem().SendMessage(going.editorWindow, WM_SETFOCUS, 0, FOCUS_FORWARD);
+                    TheWindowSystem().SendMessage(going.editorWindow, WM_KEYDOWN, VK_RETURN, 0);
+                    Pump();
                     ASSERT_EQ(platform.colourRequests.size(), 1u);
                     break;
                 case Moment::Dragging:
