@@ -43,6 +43,10 @@ std::unique_ptr<HostedEditor> HostedEditor::Create(std::uintptr_t nativeHost, ki
         const std::function<void()> moved = self->onCurrentChanged;
         if (moved) moved();
     };
+    self->ramp_->bFinished = [self] {
+        const std::function<void()> finished = self->onEditFinished;
+        if (finished) finished();
+    };
     self->window_->SetErrorReport([self](const std::string& text) { self->ReportError(text); });
     kit::TheWindowSystem().ShowWindow(self->window_->hWnd, kit::SW_SHOWNORMAL);
     return editor;
@@ -112,13 +116,25 @@ bool HostedEditor::SetMarkerPercent(int marker, double percent) {
         return false;
     }
     if (ramp_->GetStops() != before) {
+        // One whole gesture; the first call may delete the editor.
         const std::function<void()> changed = onChanged;
+        const std::function<void()> finished = onEditFinished;
+        const std::weak_ptr<void> alive = alive_;
         if (changed) changed();
+        if (finished && !alive.expired()) finished();
     }
     return true;
 }
 
 void HostedEditor::SetBackground(kit::Colour colour) { window_->SetBackground(colour); }
+
+void HostedEditor::SetDisabled(std::optional<kit::Colour> outline) {
+    try {
+        ramp_->SetDisabled(outline);
+    } catch (...) {
+        ReportError(kit::ErrorHandler::ErrorText(std::current_exception()));
+    }
+}
 
 void HostedEditor::ReportError(const std::string& text) {
     const std::function<void(const std::string&)> report = onError;

@@ -35,6 +35,9 @@ public:
     bool SetStops(const std::vector<RampletStop>& stops);
     // What the editor's margins show: the host's background.
     void SetBackground(kit::Colour colour);
+    // While the host disables the editor: its frame and markers' outlines in
+    // the host's disabled colour, and no pointer input.  nullopt enables it.
+    void SetDisabled(std::optional<kit::Colour> outline);
 
     // Keyboard focus, which the host's native control takes as its own
     // toolkit's controls do.  How it came decides where the editor starts:
@@ -70,6 +73,9 @@ public:
     std::function<void()> onChanged{};
     // After focus or the current marker moved.
     std::function<void()> onCurrentChanged{};
+    // Once a user gesture that changed the stops is over, after its last
+    // onChanged: a hold's release, an insert, an accepted recolour, a removal.
+    std::function<void()> onEditFinished{};
     // A run-time error in the editor: the event that failed was dropped.
     std::function<void(const std::string& text)> onError{};
 
@@ -78,6 +84,7 @@ private:
     void ReportError(const std::string& text);
 
     std::unique_ptr<kit::THostWindow> window_;
+    std::shared_ptr<void> alive_ = std::make_shared<int>();  // gone with the editor
     std::unique_ptr<TRamplet> ramp_;
 };
 

@@ -1,8 +1,10 @@
 // Every message to the editor comes in here.  The leave notification goes
-// to MouseLeave, as the kit's dispatch does not route it; and when the
-// user's gesture has changed the stops, bChanged is called once the handler
-// is done with them, as bCurrentChanged is when focus or the current marker
-// moved.
+// to MouseLeave, as the kit's dispatch does not route it; pointer input is
+// dropped while the host disables the editor; and when the user's gesture
+// has changed the stops, bChanged is called once the handler is done with
+// them, then bFinished once the gesture is over, as bCurrentChanged is
+// called when focus or the current marker moved.
+#include <memory>
 #include <optional>
 
 #include "ramp/ramplet.h"
@@ -17,9 +19,14 @@ bool MayChangeStops(std::uint32_t nMsg, bool holding) {
     return nMsg != kit::WM_MOUSEMOVE || holding;
 }
 
+bool IsPointerInput(std::uint32_t nMsg) {
+    return (kit::WM_MOUSEMOVE <= nMsg && nMsg <= kit::WM_MBUTTONDBLCLK) || nMsg == kit::WM_MOUSELEAVE;
+}
+
 }  // namespace
 
 kit::Result TRamplet::HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std::int64_t nLParam) {
+    if (nDisabled_ && IsPointerInput(nMsg)) return kit::NONE;
     std::optional<std::vector<RampletStop>> before;
     if (MayChangeStops(nMsg, lCaptured)) before = GetStops();
     const std::uint64_t replacements = nReplacements_;
@@ -53,13 +60,53 @@ kit::Result TRamplet::HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std:
     }
     if (gone()) return result;
 
+    // What the user's message did to the stops.  Stops replaced through
+    // SetStops meanwhile are the host's, and SetStops ended any hold.
+    bool edited = false;
+    bool finished = false;
+    if (before && nReplacements_ == replacements) {
+        edited = GetStops() != *before;
+        finished = edited;
+        if (lCaptured) {
+            // A hold goes on: its gesture ends with it.
+            if (!aHoldStart_) aHoldStart_ = *before;
+            finished = false;
+        } else if (aHoldStart_) {
+            // The hold is over: a drag back to where it began changed nothing.
+            finished = GetStops() != *aHoldStart_;
+            aHoldStart_.reset();
+        }
+    }
     // Copies: a callback may replace itself, or delete the editor.
     const std::function<void()> currentChanged = bCurrentChanged;
-    const std::function<void()> changed = bChanged;
-    // Stops replaced through SetStops meanwhile are the host's, not the user's.
-    const bool edited = before && nReplacements_ == replacements && GetStops() != *before;
     const std::weak_ptr<void> alive = lifetime_;
     if ((CurrentMarker() != current || lFocused_ != focused) && currentChanged) currentChanged();
-    if (edited && changed && !alive.expired()) changed();
+    if (!alive.expired()) TellUser(edited, finished);
     return result;
+}
+
+void TRamplet::TellUser(bool lChanged, bool lFinished) {
+    // Copies: a callback may replace itself, or delete the editor.
+    const std::weak_ptr<void> alive = lifetime_;
+    const std::function<void()> changed = lChanged ? bChanged : nullptr;
+    const std::function<void()> finished = lFinished ? bFinished : nullptr;
+    if (changed) changed();
+    if (finished && !alive.expired()) finished();
+}
+
+void TRamplet::SetDisabled(std::optional<kit::Colour> colour) {
+    if (colour == nDisabled_) return;
+    nDisabled_ = colour;
+    if (colour) {
+        const bool held = lCaptured;
+        if (oInkOver) kit::CursorArrow();
+        oInkOver = nullptr;
+        lCaptured = false;
+        const bool finished = held && aHoldStart_ && GetStops() != *aHoldStart_;
+        aHoldStart_.reset();
+        Refresh();
+        if (finished) TellUser(false, true);
+        return;
+    }
+    Refresh();
 }

@@ -1,6 +1,7 @@
 // The editor's picture: the parent's background, one marker per stop
-// boundary in the strip, the gradient bar and its rounded frame.  Painting
-// reads the model and never changes it.
+// boundary in the strip, the gradient bar and its rounded frame, outlined
+// in black, or in the host's disabled colour.  Painting reads the model and
+// never changes it.
 #include <algorithm>
 #include <cmath>
 
@@ -11,10 +12,6 @@
 #include "toolkit/base/winconst.h"
 #include "toolkit/framework/services.h"
 #include "toolkit/gdi/api.h"
-
-namespace {
-constexpr kit::Colour kBlack = 0;
-}
 
 kit::Result TRamplet::Display() {
     BeginPaint();
@@ -37,14 +34,14 @@ void TRamplet::Paint() {
     DrawInks(dc);
     if (ShowsFocusCue()) DrawFocusCue(dc);
     draw::GradientFill(dc, 2, nMargin + 1, g.nStripTop - 1, client.right - nMargin - 2, aGradOut, false);
-    draw::RoundBox(dc, nMargin, 1, client.right - nMargin, g.nStripTop, 3, 3, kBlack);
+    draw::RoundBox(dc, nMargin, 1, client.right - nMargin, g.nStripTop, 3, 3, Outline());
     DispEnd(record);
 }
 
 void TRamplet::DrawInks(kit::Handle dc) {
     const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
     const double s = g.nStripTop;
-    const kit::Handle pen = kit::CreatePen(kit::PS_SOLID, 1, kBlack);
+    const kit::Handle pen = kit::CreatePen(kit::PS_SOLID, 1, Outline());
     const kit::Handle displaced = kit::SelectObject(dc, pen);
 
     // A marker: a pointed roof over a framed box of the boundary's colour.
@@ -53,7 +50,7 @@ void TRamplet::DrawInks(kit::Handle dc) {
         kit::LineTo(dc, x - nAux, s + 5);
         kit::MoveTo(dc, x, s + 1);
         kit::LineTo(dc, x + nAux, s + 5);
-        draw::WndBox2007(dc, s + 5, x - nAux, s + 14, x + nAux, kBlack);
+        draw::WndBox2007(dc, s + 5, x - nAux, s + 14, x + nAux, Outline());
         const kit::Handle brush = kit::CreateSolidBrush(colour);
         kit::FillRect(dc, kit::Rect{s + 6, x - (nAux - 1), s + 14, x + nAux}, brush);
         kit::DeleteObject(brush);
@@ -84,7 +81,7 @@ void TRamplet::DrawFocusCue(kit::Handle dc) {
     const kit::PixelRect box = MarkerBox(CurrentMarker());
     const double left = box.left - 2, right = box.right + 1;  // both included
     const double top = box.top - 1, bottom = box.bottom;
-    const kit::Handle brush = kit::CreateSolidBrush(kBlack);
+    const kit::Handle brush = kit::CreateSolidBrush(Outline());
     const auto dot = [&](double col, double row) { kit::FillRect(dc, kit::Rect{row, col, row + 1, col + 1}, brush); };
     for (double col = left; col <= right; col += 2) {
         dot(col, top);

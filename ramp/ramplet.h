@@ -91,6 +91,15 @@ public:
     // Called once after each message in which the user changed the stops,
     // when the editor is done with them: it may read or replace them.
     std::function<void()> bChanged{};
+    // Called once after the message that ends a user gesture that changed
+    // the stops (a hold's release, an insert, an accepted recolour, a
+    // removal), after that message's bChanged; never for a hold that ends
+    // where it began, nor when SetStops replaced the stops meanwhile.
+    std::function<void()> bFinished{};
+    // The host's disabled look: the frame and the markers' outlines in
+    // `colour`, no hover and no pointer input; a hold in progress ends.
+    // Without a colour the editor is enabled again, exactly as before.
+    void SetDisabled(std::optional<kit::Colour> colour);
 
     std::vector<std::unique_ptr<Tink>> aInks;  // left to right; positions are 1-based
     draw::SegmentArray aGradOut;
@@ -139,4 +148,11 @@ private:
     std::uint64_t nReplacements_ = 0;  // counts the replacements through SetStops
     // Gone with the editor: a callback may delete it before the next is due.
     std::shared_ptr<void> lifetime_ = std::make_shared<int>();
+
+    // What a message of the user's did: bChanged, then bFinished when it
+    // ended a gesture; either callback may delete the editor (lifetime_).
+    void TellUser(bool lChanged, bool lFinished);
+    std::optional<std::vector<RampletStop>> aHoldStart_{};  // the stops as the hold began
+    std::optional<kit::Colour> nDisabled_{};  // the outline colour while disabled
+    kit::Colour Outline() const { return nDisabled_.value_or(0); }  // black when enabled
 };

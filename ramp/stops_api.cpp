@@ -42,6 +42,7 @@ bool TRamplet::SetStops(const std::vector<RampletStop>& aStops) {
         oInkOver = nullptr;
         lCaptured = false;
         nCurrent_ = CurrentMarker();
+        aHoldStart_.reset();
     }
     Relayout();
     return true;

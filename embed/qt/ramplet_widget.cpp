@@ -1,10 +1,12 @@
 #include <ramplet/ramplet_widget.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QTimer>
 
 #include "embed/qt/ramplet_accessible.h"
@@ -18,7 +20,19 @@ constexpr auto& ToQt = kit::ToQColor;
 
 }  // namespace
 
+namespace {
+
+// The palette's colour for a disabled widget's lines, or none when enabled.
+std::optional<kit::Colour> DisabledOutline(const QWidget& widget) {
+    if (widget.isEnabled()) return std::nullopt;
+    return ToKit(widget.palette().color(QPalette::Disabled, QPalette::WindowText));
+}
+
+}  // namespace
+
 RampletWidget::RampletWidget(QWidget* parent) : QWidget(parent), editor_(std::make_unique<Editor>()) {
+    qRegisterMetaType<Stop>();
+    qRegisterMetaType<QList<Stop>>();
     // Made at its own size, not at the size of a window Qt would give it.
     resize(sizeHint());
     std::string error;
@@ -33,11 +47,16 @@ RampletWidget::RampletWidget(QWidget* parent) : QWidget(parent), editor_(std::ma
     // Focus as Qt's own controls take it; Page Up moves as QSlider's does.
     setFocusPolicy(Qt::StrongFocus);
     editor_->hosted->SetPageUpRight(true);
+    // A slot may delete the editor: what follows it then goes untold.
     editor_->hosted->onChanged = [this] {
+        const QPointer<RampletWidget> alive(this);
         RampletAccessible::StopsChanged(this);
-        emit stopsChanged();
+        emit stopsEdited();
+        if (alive) emit stopsChanged();
     };
+    editor_->hosted->onEditFinished = [this] { emit editingFinished(); };
     editor_->hosted->onCurrentChanged = [this] { RampletAccessible::CurrentChanged(this); };
+    editor_->hosted->SetDisabled(DisabledOutline(*this));
     InstallRampletAccessibility();
     editor_->hosted->onError = [this](const std::string& text) { emit errorOccurred(QString::fromStdString(text)); };
 }
@@ -56,8 +75,10 @@ bool RampletWidget::setStops(const QList<Stop>& stops) {
     std::vector<RampletStop> given;
     given.reserve(static_cast<std::size_t>(stops.size()));
     for (const Stop& stop : stops) given.push_back({stop.share, ToKit(stop.start), ToKit(stop.end)});
+    const std::vector<RampletStop> before = editor_->hosted->Stops();
     if (!editor_->hosted->SetStops(given)) return false;
     RampletAccessible::StopsChanged(this);
+    if (editor_->hosted->Stops() != before) emit stopsChanged();
     return true;
 }
 
@@ -78,8 +99,17 @@ QGradientStops RampletWidget::gradientStops() const {
 
 QSize RampletWidget::sizeHint() const { return {400, 70}; }
 
+// The strip is a third of the height and a marker 15 rows tall; the two end
+// markers, 9 columns wide, stand at 10 from the left and 12 from the right.
+QSize RampletWidget::minimumSizeHint() const { return {31, 45}; }
+
 void RampletWidget::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange && editor_->hosted)
-        editor_->hosted->SetBackground(ToKit(palette().color(QPalette::Window)));
+    if (editor_->hosted) {
+        if (event->type() == QEvent::PaletteChange)
+            editor_->hosted->SetBackground(ToKit(palette().color(QPalette::Window)));
+        // Through the widget's own enabled state or its parent's.
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange)
+            editor_->hosted->SetDisabled(DisabledOutline(*this));
+    }
     QWidget::changeEvent(event);
 }

@@ -9,10 +9,9 @@
 
 #include <QColorDialog>
 #include <QSignalSpy>
-#include <QTest>
 #include <QVBoxLayout>
-#include <QWindow>
 
+#include "tests/embed/qt/widget_input.h"
 #include "tests/embed/qt/widget_test_support.h"
 #include "tests/support/stop_share_cases.h"
 
@@ -20,23 +19,10 @@ namespace {
 
 using widget_test::ProcessUntil;
 
-// Input as the window system gives it: to the host's window, at the point
-// of the editor's marker strip (row 55 of a 70-pixel editor), and Qt finds
-// the widget under it.
-QPoint InStrip(QWidget* editor, int x) { return editor->mapTo(editor->window(), QPoint(x, editor->height() * 55 / 70)); }
-QWindow* HostOf(QWidget* editor) { return editor->window()->windowHandle(); }
-void Move(QWidget* editor, int x) { QTest::mouseMove(HostOf(editor), InStrip(editor, x)); }
-void Press(QWidget* editor, int x, Qt::MouseButton button = Qt::LeftButton) {
-    Move(editor, x);
-    QTest::mousePress(HostOf(editor), button, Qt::NoModifier, InStrip(editor, x));
-}
-void Release(QWidget* editor, int x, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseRelease(HostOf(editor), button, Qt::NoModifier, InStrip(editor, x));
-}
-void DoubleClick(QWidget* editor, int x) {
-    Move(editor, x);
-    QTest::mouseDClick(HostOf(editor), Qt::LeftButton, Qt::NoModifier, InStrip(editor, x));
-}
+using widget_test::DoubleClick;
+using widget_test::Move;
+using widget_test::Press;
+using widget_test::Release;
 
 using Stops = QList<RampletWidget::Stop>;
 
@@ -140,7 +126,7 @@ TEST_F(TwoEditors, ResizedItLaysItselfOutFromItsNewSize) {
 
 TEST_F(TwoEditors, SetStopsRefusesWhatCannotCoverTheBarAndChangesNothing) {
     const Stops before{{0.4, kBlack, QColor(9, 9, 9)}, {0.6, QColor(9, 9, 9), kWhite}};
-    QSignalSpy changed(first, &RampletWidget::stopsChanged);
+    QSignalSpy edited(first, &RampletWidget::stopsEdited);
     for (const stop_cases::ShareCase& c : stop_cases::ShareCases()) {
         ASSERT_TRUE(first->setStops(before));
         Stops given;
@@ -148,11 +134,13 @@ TEST_F(TwoEditors, SetStopsRefusesWhatCannotCoverTheBarAndChangesNothing) {
         EXPECT_EQ(first->setStops(given), c.accepted) << c.what;
         EXPECT_TRUE(Same(first->stops(), c.accepted ? given : before)) << c.what << ": " << Describe(first->stops());
     }
+    QSignalSpy changed(first, &RampletWidget::stopsChanged);
     const Stops after{{0.5, QColor(1, 2, 3), QColor(4, 5, 6)}, {0.5, QColor(4, 5, 6), QColor(7, 8, 9)}};
     EXPECT_TRUE(first->setStops(after));
     EXPECT_TRUE(Same(first->stops(), after));
     widget_test::Settle();
-    EXPECT_EQ(changed.count(), 0) << "a change through the API is not the user's";
+    EXPECT_EQ(changed.count(), 1) << "the one change made";
+    EXPECT_EQ(edited.count(), 0) << "a change through the API is not the user's";
     EXPECT_TRUE(Same(second->stops(), Stops{{1.0, kBlack, kWhite}}));
 }
 
