@@ -8,16 +8,27 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
+// Where the control keeps its state: its own extra bytes, since
+// GWLP_USERDATA belongs to the program.
+constexpr int kControlSlot = 0;
+
+bool IsDialog(HWND window) {
+    wchar_t name[8] = {};
+    return GetClassNameW(window, name, 8) == 6 && std::wstring(name) == L"#32770";
+}
+
 // What the parent paints its client with: its class's brush, a system
-// colour or a solid brush; the window colour when it has none.
+// colour or a solid brush; a dialog's face, or else the window colour,
+// when it has none.
 COLORREF ParentBackground(HWND parent) {
     const auto brush = static_cast<ULONG_PTR>(GetClassLongPtrW(parent, GCLP_HBRBACKGROUND));
-    if (brush == 0) return GetSysColor(COLOR_WINDOW);
+    if (brush == 0) return GetSysColor(IsDialog(parent) ? COLOR_BTNFACE : COLOR_WINDOW);
     if (brush <= COLOR_MENUBAR + 1) return GetSysColor(static_cast<int>(brush - 1));
     LOGBRUSH solid{};
     if (GetObjectW(reinterpret_cast<HBRUSH>(brush), sizeof solid, &solid) == sizeof solid && solid.lbStyle == BS_SOLID)
@@ -58,8 +69,16 @@ public:
             Notify(RPN_CHANGED);
         };
         editor_->onCurrentChanged = [this] { embed::RampletAccessible::CurrentChanged(hwnd_, *editor_); };
+        editor_->onEditFinished = [this] { Notify(RPN_EDITFINISHED); };
         editor_->onError = [this](const std::string& text) { TellError(text); };
+        Enable(IsWindowEnabled(hwnd_) != FALSE);
         return true;
+    }
+
+    // Disabled: grey lines, and the pointer goes nowhere.
+    void Enable(bool enabled) const {
+        if (HWND inside = GetWindow(hwnd_, GW_CHILD)) EnableWindow(inside, enabled ? TRUE : FALSE);
+        editor_->SetDisabled(enabled ? std::nullopt : std::optional<kit::Colour>(GetSysColor(COLOR_GRAYTEXT)));
     }
 
     // An error in the control's own handling of a message, told as one in
@@ -157,13 +176,16 @@ LRESULT HandleMessage(Control* control, HWND hwnd, UINT message, WPARAM wParam, 
         case WM_CREATE: {
             auto made = std::make_unique<Control>(hwnd);
             if (!made->Open()) return -1;  // CreateWindowExW then returns NULL
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(made.release()));
+            SetWindowLongPtrW(hwnd, kControlSlot, reinterpret_cast<LONG_PTR>(made.release()));
             return 0;
         }
         case WM_DESTROY:
             // The editor's window goes first, while the control still stands.
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            SetWindowLongPtrW(hwnd, kControlSlot, 0);
             delete control;
+            return 0;
+        case WM_ENABLE:
+            if (control) control->Enable(wParam != FALSE);
             return 0;
         case WM_SIZE:
             if (control) control->Fill(LOWORD(lParam), HIWORD(lParam));
@@ -199,7 +221,7 @@ LRESULT HandleMessage(Control* control, HWND hwnd, UINT message, WPARAM wParam, 
 // between it and whoever sent the message.  The message fails instead
 // (0, FALSE; a creation fails) and the parent is told.
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(hwnd, kControlSlot));
     try {
         return HandleMessage(control, hwnd, message, wParam, lParam);
     } catch (...) {
@@ -210,9 +232,12 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-extern "C" BOOL Ramplet_Register(HINSTANCE instance) {
+extern "C" BOOL WINAPI Ramplet_Register(HINSTANCE instance) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
+    // Global: a dialog template of any module of the program may name it.
+    wc.style = CS_GLOBALCLASS;
+    wc.cbWndExtra = sizeof(Control*);
     wc.lpfnWndProc = ControlProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -233,11 +234,13 @@ TEST_F(TwoControls, EachGestureIsToldOnceByItsControlAndLeavesTheOtherAlone) {
     Click(upper, 123, 55, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);  // removes it
     ASSERT_TRUE(PumpUntil([&] { return StopsOf(upper).size() == 1; }));
     PumpPending();
-    ASSERT_EQ(gNotifications.size(), 2u);
-    for (const Notification& n : gNotifications) {
-        EXPECT_EQ(n.from, upper);
-        EXPECT_EQ(n.id, static_cast<UINT_PTR>(kUpperId));
-        EXPECT_EQ(n.code, RPN_CHANGED);
+    // Each a one-message gesture: the change, then its end.
+    const UINT told[] = {RPN_CHANGED, RPN_EDITFINISHED, RPN_CHANGED, RPN_EDITFINISHED};
+    ASSERT_EQ(gNotifications.size(), std::size(told));
+    for (std::size_t k = 0; k < std::size(told); ++k) {
+        EXPECT_EQ(gNotifications[k].from, upper);
+        EXPECT_EQ(gNotifications[k].id, static_cast<UINT_PTR>(kUpperId));
+        EXPECT_EQ(gNotifications[k].code, told[k]) << k;
     }
     EXPECT_TRUE(Same(StopsOf(lower), {kDefault}));
 }
@@ -299,9 +302,10 @@ TEST_F(TwoControls, AnErrorInTheEditorIsToldToTheParentAndTheControlCarriesOn) {
     Click(upper, 124, 55, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);  // inserts a stop
     ASSERT_TRUE(PumpUntil([&] { return StopsOf(upper).size() == 2; }));
     PumpPending();
-    ASSERT_EQ(gNotifications.size(), 1u);
+    ASSERT_EQ(gNotifications.size(), 2u);
     EXPECT_EQ(gNotifications[0].from, upper);
     EXPECT_EQ(gNotifications[0].code, RPN_CHANGED);
+    EXPECT_EQ(gNotifications[1].code, RPN_EDITFINISHED);
     const std::vector<RAMPLETSTOP> two{{0.5, RGB(1, 2, 3), RGB(4, 5, 6)}, {0.5, RGB(4, 5, 6), RGB(7, 8, 9)}};
     EXPECT_EQ(SendMessageW(upper, RPM_SETSTOPS, two.size(), reinterpret_cast<LPARAM>(two.data())), TRUE);
     EXPECT_TRUE(Same(StopsOf(upper), two));
@@ -471,7 +475,10 @@ TEST_F(TwoControls, AnAssistiveTechnologyReadsOneSliderPerMarkerAndSetsItsValue)
     EXPECT_EQ(value(2), L"25%");
     ASSERT_EQ(StopsOf(upper).size(), 2u);
     EXPECT_NEAR(StopsOf(upper)[0].share, 0.25, 1e-12);
-    EXPECT_EQ(gNotifications.size(), 1u);
+    // One whole gesture: the change, then its end.
+    ASSERT_EQ(gNotifications.size(), 2u);
+    EXPECT_EQ(gNotifications[0].code, RPN_CHANGED);
+    EXPECT_EQ(gNotifications[1].code, RPN_EDITFINISHED);
 
     // Held past the control's end, it answers as an object no longer there.
     DestroyWindow(upper);
