@@ -15,12 +15,14 @@ MAKEFLAGS += --no-print-directory
 
 # What building and running the program needs: cmake, compiler and make;
 # Qt 6 Widgets for the window kit's backend (its CMake files want the
-# OpenGL headers).
-RUN_PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev
+# OpenGL headers), and Qt's Designer interfaces for the component's Designer
+# plugin.
+RUN_PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev qt6-tools-dev
 # What the tests add: GoogleTest for tests/; Google Benchmark for bench/;
 # Xvfb and xauth for the tests that need a real X server, dbus-daemon for
-# the session bus each of those servers gets.
-TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus-daemon
+# the session bus each of those servers gets; QUiLoader's OpenGL module for
+# the test that reads a form holding the widget.
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus-daemon libqt6opengl6-dev
 
 .PHONY: run test check build deps run-deps clean
 

@@ -92,7 +92,7 @@ done < <(find bench tests -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null
 product="app ramp draw toolkit embed include examples"
 while IFS= read -r hit; do
     case $hit in
-        toolkit/platform/qt/* | embed/qt/* | include/ramplet/ramplet_widget.h:* | examples/qt/*) continue ;;
+        toolkit/platform/qt/* | embed/qt/* | embed/designer/* | include/ramplet/ramplet_widget.h:* | examples/qt/*) continue ;;
     esac
     fail "$hit: a Qt header outside toolkit/platform/qt"
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' $product 2>/dev/null)

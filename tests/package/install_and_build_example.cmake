@@ -14,20 +14,8 @@ file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix}
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
-# The public header, one library, the package files: nothing else.
-file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
-foreach(file IN LISTS installed)
-  if(NOT file MATCHES "^include/ramplet/ramplet_(widget|control)\\.h$"
-     AND NOT file MATCHES "^lib/libRamplet(Widget|Control)\\.a$"
-     AND NOT file MATCHES "^lib/cmake/Ramplet/Ramplet(Config|ConfigVersion|Targets|Targets-[a-z]+)\\.cmake$")
-    message(FATAL_ERROR "installed, but not part of the package: ${file}")
-  endif()
-endforeach()
-foreach(needed include/ramplet lib/cmake/Ramplet/RampletConfig.cmake lib/cmake/Ramplet/RampletConfigVersion.cmake)
-  if(NOT EXISTS ${prefix}/${needed})
-    message(FATAL_ERROR "not installed: ${needed}")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/package_checks.cmake)
+ramplet_check_installed(${prefix})
 
 # Only the prefix: CMake's package registry and the project's sources are
 # out of reach, so the example finds what was installed or nothing.
