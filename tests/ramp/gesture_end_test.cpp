@@ -8,6 +8,8 @@
 #include <string>
 
 #include "tests/ramp/ramp_fixture.h"
+#include "toolkit/base/winconst.h"
+#include "toolkit/windowing/window_system.h"
 
 namespace {
 
@@ -36,6 +38,9 @@ TEST_F(GestureEndTest, TheHostsActsEndAHold) {
         {"a leave", [this](TRamplet&) { Leave(); }, "F"},
         {"disabling", [](TRamplet& r) { r.SetDisabled(0x808080); }, "F"},
         {"new stops", [](TRamplet& r) { r.SetStops({{1.0, kA, kC}}); }, ""},
+        // The boundary goes back, a change of its own; the drag ended where it began.
+        {"Escape",
+         [](TRamplet& r) { kit::TheWindowSystem().SendMessage(r.hWnd, kit::WM_KEYDOWN, kit::VK_ESCAPE, 0); }, "C"},
         {"the same stops again, then the release", [this](TRamplet& r) {
              r.SetStops(r.GetStops());
              Release(250, 55);
