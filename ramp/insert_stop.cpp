@@ -3,6 +3,7 @@
 // there, and the new boundary takes the colour that the bar shows.
 #include <algorithm>
 
+#include "draw/device_scale.h"
 #include "ramp/bar_geometry.h"
 #include "ramp/ramplet.h"
 #include "toolkit/base/arith.h"
@@ -29,6 +30,13 @@ public:
 // Unlike std::clamp, defined when lo > hi: hi wins.
 double Limit(double value, double lo, double hi) { return std::min(std::max(value, lo), hi); }
 
+// What the bar shows at client column nCol, read where the window's scale
+// puts that client point.
+kit::Colour ReadBar(kit::Handle hDC, const BarGeometry& g, double nCol) {
+    const draw::DeviceScale d(hDC);
+    return kit::GetPixel(hDC, d(nCol), d(g.nThird - 3));
+}
+
 }  // namespace
 
 kit::Result TRamplet::LButtonDown(int nRow, int nCol, std::int64_t) {
@@ -52,7 +60,7 @@ kit::Result TRamplet::LButtonDown(int nRow, int nCol, std::int64_t) {
     for (std::size_t i = 0; i < aInks.size(); ++i) {
         const Tink& ink = *aInks[i];
         if (!(ink.nColStart <= nCol && nCol <= ink.nColEnd)) continue;
-        SplitStop(i, kit::nDiv(nCol - g.nBarLeft, g.nBarWidth), kit::GetPixel(screen.hDC, nCol, g.nThird - 3));
+        SplitStop(i, kit::nDiv(nCol - g.nBarLeft, g.nBarWidth), ReadBar(screen.hDC, g, nCol));
         return kit::NONE;
     }
     // Rebuilt and repainted even when the press lay beyond every stop.
@@ -63,7 +71,7 @@ kit::Result TRamplet::LButtonDown(int nRow, int nCol, std::int64_t) {
 kit::Colour TRamplet::BarColourAt(double nCol) {
     const BarGeometry g = BarGeometry::Measure(kit::GetClientRect(hWnd), nMargin);
     const ScreenDC screen(*this);
-    return kit::GetPixel(screen.hDC, nCol, g.nThird - 3);
+    return ReadBar(screen.hDC, g, nCol);
 }
 
 void TRamplet::SplitStop(std::size_t i, double f, kit::Colour c) {

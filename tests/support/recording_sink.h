@@ -16,6 +16,7 @@ struct RecordingSink : kit::PlatformSink {
     std::vector<Pointer> pointers;
     std::vector<kit::Handle> leaves;
     std::vector<std::pair<int, int>> resizes;
+    std::vector<int> scales;  // dpi
     std::vector<kit::Handle> exposures;
     std::vector<kit::Handle> closeRequests;
     int pumps = 0;
@@ -31,6 +32,7 @@ struct RecordingSink : kit::PlatformSink {
         if (onPointerLeft) onPointerLeft(topLevel);
     }
     void OnClientResized(kit::Handle, int width, int height) override { resizes.emplace_back(width, height); }
+    void OnScaleChanged(kit::Handle, int dpi) override { scales.push_back(dpi); }
     void OnExposed(kit::Handle topLevel) override { exposures.push_back(topLevel); }
     void OnCloseRequested(kit::Handle topLevel) override {
         closeRequests.push_back(topLevel);

@@ -98,6 +98,10 @@ inline constexpr int PS_SOLID = 0;
 // A pen that keeps a rounded rectangle's outline inside its box.
 inline constexpr int PS_INSIDEFRAME = 6;
 inline constexpr int NULL_BRUSH = 5;
+
+// GetDeviceCaps indices: the DC's dots per inch across and down.
+inline constexpr int LOGPIXELSX = 88;
+inline constexpr int LOGPIXELSY = 90;
 inline constexpr int HOLLOW_BRUSH = NULL_BRUSH;
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/base/arith.h"
+#include "toolkit/base/dpi.h"
 #include "toolkit/base/winconst.h"
 #include "toolkit/framework/services.h"
 #include "toolkit/gdi/api.h"
@@ -181,8 +182,11 @@ DispRecord TWindow::DispBegin() {
     DispRecord record;
     const Rect client = GetClientRect(hWnd);
     record.hPaintDC = hDC;
-    record.nWidth = nInt(client.right);
-    record.nHeight = nInt(client.bottom);
+    // The buffer holds the client area in the paint DC's device pixels.
+    const int caps = GetDeviceCaps(hDC, LOGPIXELSX);
+    const int dpi = caps > 0 ? caps : kDefaultDpi;
+    record.nWidth = ToDevice(nInt(client.right), dpi);
+    record.nHeight = ToDevice(nInt(client.bottom), dpi);
     record.hMemDC = CreateCompatibleDC(hDC);
     record.hBitmap = CreateUninitialisedBitmap(record.nWidth, record.nHeight);  // content undefined
     record.hOldBitmap = SelectObject(record.hMemDC, record.hBitmap);
@@ -250,7 +254,7 @@ Result TWindow::EraseBkGnd(Handle) { return 1; }
 
 void TWindow::Paint() {
     const DispRecord record = DispBegin();
-    FillRect(hDC, GetClientRect(hWnd), oBrush ? oBrush->hBrush : 0);
+    FillRect(hDC, Rect{0, 0, double(record.nHeight), double(record.nWidth)}, oBrush ? oBrush->hBrush : 0);
     if (callbacks.bPainted) callbacks.bPainted(hDC);
     DispEnd(record);
 }

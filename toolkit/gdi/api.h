@@ -22,7 +22,8 @@ bool DeleteObject(Handle object);
 // Returns the object previously selected of the same kind, 0 on failure.
 Handle SelectObject(Handle hDC, Handle object);
 
-// Memory DC with the stock 1x1 bitmap selected; `like` is unused.
+// Memory DC with the stock 1x1 bitmap selected, at the scale of `like`
+// (96 dpi when `like` is no DC).
 Handle CreateCompatibleDC(Handle like);
 Handle CreateCompatibleBitmap(Handle like, double width, double height);
 bool DeleteDC(Handle hDC);
@@ -49,6 +50,10 @@ bool RoundRect(Handle hDC, double left, double top, double right, double bottom,
 // CLR_INVALID outside the surface or the clip region.
 Colour GetPixel(Handle hDC, double x, double y);
 Point GetCurrentPosition(Handle hDC);
+
+// LOGPIXELSX or LOGPIXELSY: the dots per inch of what the DC draws on, 96
+// at one device pixel per client pixel; 0 for anything else.
+int GetDeviceCaps(Handle hDC, int index);
 
 // The smallest rectangle, in device pixels, holding every pixel that drawing
 // on hDC can change (clip region within the surface); empty for an unknown

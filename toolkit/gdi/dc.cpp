@@ -1,6 +1,7 @@
 // Memory DCs, deleting any DC, and what a DC tells about itself.
 #include <utility>
 
+#include "toolkit/base/winconst.h"
 #include "toolkit/gdi/api.h"
 #include "toolkit/gdi/device_context.h"
 #include "toolkit/gdi/object_table.h"
@@ -10,10 +11,11 @@ namespace kit {
 using gdi::DeviceContext;
 using gdi::ObjectTable;
 
-Handle CreateCompatibleDC(Handle) {
+Handle CreateCompatibleDC(Handle like) {
     ObjectTable& table = ObjectTable::Instance();
     DeviceContext dc;
     dc.memory = true;
+    if (const DeviceContext* model = table.FindDc(like)) dc.dpi = model->dpi;
     dc.bitmap = table.StockBitmap();
     dc.DrawOn(table.Find(dc.bitmap)->bitmap.Pixels());
     return table.CreateDc(std::move(dc));
@@ -32,6 +34,12 @@ bool DeleteDC(Handle hDC) {
 Point GetCurrentPosition(Handle hDC) {
     const DeviceContext* dc = ObjectTable::Instance().FindDc(hDC);
     return dc ? dc->position : Point{};
+}
+
+int GetDeviceCaps(Handle hDC, int index) {
+    const DeviceContext* dc = ObjectTable::Instance().FindDc(hDC);
+    if (!dc || (index != LOGPIXELSX && index != LOGPIXELSY)) return 0;
+    return dc->dpi;
 }
 
 PixelRect GetClipBox(Handle hDC) {

@@ -30,6 +30,7 @@ public:
     Handle brush = 0;
     Handle bitmap = 0;  // memory DC only
     Point position;     // current position, device pixels
+    int dpi = 96;       // the scale of what it draws on: the window's, or its model DC's
 
     // The pixels, as the rasteriser sees them.
     raster::Target Target() const {

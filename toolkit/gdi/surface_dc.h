@@ -13,8 +13,8 @@ namespace kit {
 
 // A DC drawing on `surface` (owned by the caller, which must outlive the DC)
 // with device (0, 0) at `origin` and drawing limited to `clip`, given in
-// surface pixels.
-Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip);
+// surface pixels, at the surface's scale `dpi`.
+Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip, int dpi = 96);
 // Every live DC drawing on `surface` follows its new size; the owner calls
 // it after resizing a surface that DCs may be drawing on.
 void SurfaceResized(const Surface& surface);

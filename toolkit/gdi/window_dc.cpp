@@ -13,9 +13,10 @@ using gdi::DeviceContext;
 using gdi::Object;
 using gdi::ObjectTable;
 
-Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip) {
+Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip, int dpi) {
     if (!surface) return 0;
     DeviceContext dc;
+    dc.dpi = dpi;
     dc.DrawOn(surface, origin, clip);
     return ObjectTable::Instance().CreateDc(std::move(dc));
 }

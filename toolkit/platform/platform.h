@@ -81,6 +81,9 @@ public:
     virtual void OnPointer(Handle topLevel, const PointerEvent& event) = 0;
     virtual void OnPointerLeft(Handle topLevel) = 0;
     virtual void OnClientResized(Handle topLevel, int width, int height) = 0;
+    // The window now shows at `dpi` dots per inch (96: one device pixel per
+    // client pixel), on a screen of another scale.
+    virtual void OnScaleChanged(Handle topLevel, int dpi) = 0;
     virtual void OnExposed(Handle topLevel) = 0;
     virtual void OnCloseRequested(Handle topLevel) = 0;
     // Dispatches what the kit has queued; a backend's nested modal loop
@@ -96,6 +99,8 @@ public:
     // the platform refuses (then LastErrorText says why).
     virtual std::optional<PixelRect> CreateTopLevel(Handle hWnd, const TopLevelRequest& request) = 0;
     virtual void DestroyTopLevel(Handle hWnd) = 0;
+    // The dots per inch the native window shows at, once made.
+    virtual int WindowDpi(Handle) { return 96; }
     virtual void ShowTopLevel(Handle hWnd, int showCommand) = 0;
     virtual std::string LastErrorText() = 0;
 

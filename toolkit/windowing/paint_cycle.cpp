@@ -2,6 +2,7 @@
 // handing the changed pixels to the platform.
 #include <algorithm>
 
+#include "toolkit/base/dpi.h"
 #include "toolkit/base/winconst.h"
 #include "toolkit/gdi/api.h"
 #include "toolkit/gdi/surface_dc.h"
@@ -9,19 +10,15 @@
 
 namespace kit {
 
-Region WindowSystem::VisibleRegion(Handle hWnd) const {
+Region WindowSystem::VisibleRegion(Handle hWnd, int dpi) const {
     if (!IsVisible(hWnd)) return {};
     const Window* w = Find(hWnd);
-    const Point origin = OriginInTopLevel(hWnd);
-    Region visible(PixelRect{0, 0, w->rect.Width(), w->rect.Height()}.Offset(origin.x, origin.y));
-    for (const Window* a = Find(w->parent); a; a = Find(a->parent)) {
-        const Point o = OriginInTopLevel(a->hWnd);
-        visible.Intersect(PixelRect{0, 0, a->rect.Width(), a->rect.Height()}.Offset(o.x, o.y));
-    }
+    Region visible(PlacedRect(*w, dpi));
+    for (const Window* a = Find(w->parent); a; a = Find(a->parent)) visible.Intersect(PlacedRect(*a, dpi));
     if (w->style & WS_CLIPCHILDREN) {
         for (Handle c : w->children) {
             const Window* child = Find(c);
-            if (child && child->visible) visible.Subtract(child->rect.Offset(origin.x, origin.y));
+            if (child && child->visible) visible.Subtract(PlacedRect(*child, dpi));
         }
     }
     return visible;
@@ -60,11 +57,12 @@ Handle WindowSystem::NextWindowToPaint() const {
 Handle WindowSystem::CreateWindowDC(Handle hWnd, const Region& clipInClient) {
     Window* top = Find(TopLevelOf(hWnd));
     if (!top || !top->surface) return 0;
-    const Point origin = OriginInTopLevel(hWnd);
-    Region clip = clipInClient;
-    clip.Offset(origin.x, origin.y);
-    clip.Intersect(VisibleRegion(hWnd));
-    const Handle hDC = CreateSurfaceDC(top->surface.get(), origin, clip);
+    const int dpi = top->dpi;
+    const PixelRect placed = PlacedRect(*Find(hWnd), dpi);
+    Region clip;
+    for (const PixelRect& r : clipInClient.Rects()) clip.Add(DeviceCover(r, dpi).Offset(placed.left, placed.top));
+    clip.Intersect(VisibleRegion(hWnd, dpi));
+    const Handle hDC = CreateSurfaceDC(top->surface.get(), Point{placed.left, placed.top}, clip, dpi);
     if (hDC) dcOwners_[hDC] = hWnd;
     return hDC;
 }
@@ -94,7 +92,7 @@ void WindowSystem::PresentWindow(Handle hWnd) {
     const Handle top = TopLevelOf(hWnd);
     const Window* t = Find(top);
     if (!t || !t->surface) return;
-    const Region visible = VisibleRegion(hWnd);
+    const Region visible = VisibleRegion(hWnd, t->dpi);
     if (!visible.Empty()) platform_->Present(top, *t->surface, visible.Bounds());
 }
 
@@ -131,7 +129,7 @@ void WindowSystem::ClientResized(Handle topLevel, int width, int height) {
     });
 
     // The pixels first: when they cannot be had, the window stays as it was.
-    w->surface->Resize(width, height);
+    w->surface->Resize(ToDevice(width, w->dpi), ToDevice(height, w->dpi));
     w->rect = {0, 0, width, height};
     SurfaceResized(*w->surface);
     SendMessage(topLevel, WM_SIZE, 0, MakeLParam(width, height));
@@ -168,6 +166,22 @@ bool WindowSystem::MoveWindow(Handle hWnd, int x, int y, int width, int height) 
     InvalidateRect(w->parent, &w->rect, true);
     if (Find(hWnd)) InvalidateTree(hWnd, true);
     return true;
+}
+
+void WindowSystem::OnScaleChanged(Handle topLevel, int dpi) {
+    FromPlatform(topLevel, [&] { ScaleChanged(topLevel, dpi); });
+}
+
+// Nothing of the model changes: the windows keep their client sizes and
+// are painted again, at the new scale, into a surface of its size.
+void WindowSystem::ScaleChanged(Handle topLevel, int dpi) {
+    Window* w = Find(topLevel);
+    if (!w || w->parent || dpi <= 0 || dpi == w->dpi) return;
+    // The pixels first: when they cannot be had, the window stays as it was.
+    w->surface->Resize(ToDevice(w->rect.Width(), dpi), ToDevice(w->rect.Height(), dpi));
+    w->dpi = dpi;
+    SurfaceResized(*w->surface);
+    InvalidateTree(topLevel, true);
 }
 
 void WindowSystem::OnExposed(Handle topLevel) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "toolkit/base/dpi.h"
 #include "toolkit/base/winconst.h"
 
 namespace kit {
@@ -110,7 +111,9 @@ Handle WindowSystem::CreateWindow(const std::string& className, const std::strin
             return 0;
         }
         w->rect = {0, 0, client->Width(), client->Height()};
-        w->surface = std::make_unique<Surface>(w->rect.Width(), w->rect.Height());
+        const int dpi = platform_->WindowDpi(w->hWnd);
+        if (dpi > 0) w->dpi = dpi;
+        w->surface = std::make_unique<Surface>(ToDevice(w->rect.Width(), w->dpi), ToDevice(w->rect.Height(), w->dpi));
     }
     // Top-levels start hidden and are shown by ShowWindow; children follow WS_VISIBLE.
     w->visible = parentWindow && (style & WS_VISIBLE);
@@ -248,6 +251,17 @@ Handle WindowSystem::ActiveWindow() const {
 const Surface* WindowSystem::GetSurface(Handle topLevel) const {
     const Window* w = Find(topLevel);
     return w ? w->surface.get() : nullptr;
+}
+
+int WindowSystem::GetDpiForWindow(Handle hWnd) const {
+    const Window* top = Find(TopLevelOf(hWnd));
+    return top ? top->dpi : kDefaultDpi;
+}
+
+PixelRect WindowSystem::PlacedRect(const Window& w, int dpi) const {
+    const Point o = OriginInTopLevel(w.hWnd);
+    return PixelRect::At(ToDevice(o.x, dpi), ToDevice(o.y, dpi), ToDevice(w.rect.Width(), dpi),
+                         ToDevice(w.rect.Height(), dpi));
 }
 
 }  // namespace kit

@@ -97,8 +97,14 @@ public:
     void EndPaint(Handle hWnd, Handle hDC);
     Handle GetDC(Handle hWnd);
     int ReleaseDC(Handle hWnd, Handle hDC);
-    // The pixels of a top-level window's client area.
+    // The pixels of a top-level window's client area, in device pixels.
     const Surface* GetSurface(Handle topLevel) const;
+    // The dots per inch of the window's top-level: 96 shows one device
+    // pixel per client pixel.  Client rectangles, window rectangles, update
+    // regions and the pointer stay in client pixels at every scale; the
+    // surface and the DCs drawing on it are in device pixels, each window's
+    // place in it its client origin and size scaled (ToDevice).
+    int GetDpiForWindow(Handle hWnd) const;
 
     // Messages.
     bool PostMessage(Handle hWnd, std::uint32_t message, std::int64_t wParam, std::int64_t lParam);
@@ -127,6 +133,7 @@ public:
     void OnPointer(Handle topLevel, const PointerEvent& event) override;
     void OnPointerLeft(Handle topLevel) override;
     void OnClientResized(Handle topLevel, int width, int height) override;
+    void OnScaleChanged(Handle topLevel, int dpi) override;
     void OnExposed(Handle topLevel) override;
     void OnCloseRequested(Handle topLevel) override;
     void PumpMessages() override;
@@ -176,7 +183,8 @@ private:
         Region update;  // client pixels
         bool erase = false;
         bool trackLeave = false;
-        std::unique_ptr<Surface> surface;  // top-levels only
+        std::unique_ptr<Surface> surface;  // top-levels only, in device pixels
+        int dpi = 96;                      // top-levels only
         bool destroying = false;
         unsigned paintsBegun = 0;  // to spot a WM_PAINT answered without painting
         std::function<void(const std::string&)> hostErrorReport;  // top-levels inside a host only
@@ -200,7 +208,11 @@ private:
     }
     Handle TopLevelOf(Handle hWnd) const;
     Point OriginInTopLevel(Handle hWnd) const;
-    Region VisibleRegion(Handle hWnd) const;  // in top-level client pixels
+    // What of the window shows, in top-level pixels at `dpi`: client
+    // pixels at 96, the surface's device pixels at the top-level's dpi.
+    Region VisibleRegion(Handle hWnd, int dpi = 96) const;
+    // The window's client area in top-level pixels at `dpi`.
+    PixelRect PlacedRect(const Window& w, int dpi) const;
     Handle ChildAt(Handle topLevel, int x, int y) const;
     Handle NextWindowToPaint() const;
     void InvalidateTree(Handle hWnd, bool erase);
@@ -224,6 +236,7 @@ private:
         }
     }
     void ClientResized(Handle topLevel, int width, int height);
+    void ScaleChanged(Handle topLevel, int dpi);
     void Pointer(Handle topLevel, const PointerEvent& event);
     void DeliverPointer(Handle target, std::uint32_t message, Point client, std::int64_t keyFlags);
     void PointerMovedTo(Handle target);

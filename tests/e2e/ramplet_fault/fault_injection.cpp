@@ -22,6 +22,7 @@ public:
     void OnClientResized(kit::Handle topLevel, int width, int height) override {
         kit_.OnClientResized(topLevel, width, height);
     }
+    void OnScaleChanged(kit::Handle topLevel, int dpi) override { kit_.OnScaleChanged(topLevel, dpi); }
     void OnExposed(kit::Handle topLevel) override {
         if (const kit::Surface* shown = kit::TheWindowSystem().GetSurface(topLevel)) {
             const kit::Surface sentinel(shown->Width(), shown->Height(), kSentinel);

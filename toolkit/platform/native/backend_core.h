@@ -25,6 +25,10 @@ public:
     std::optional<PixelRect> CreateTopLevel(Handle hWnd, const TopLevelRequest& request) final;
     void DestroyTopLevel(Handle hWnd) final;
     void ShowTopLevel(Handle hWnd, int showCommand) final;
+    int WindowDpi(Handle hWnd) final {
+        const NativeWindow* window = NativeWindowFor(hWnd);
+        return window ? window->Dpi() : 96;
+    }
     std::string LastErrorText() final { return lastError_; }
 
     void Present(Handle hWnd, const Surface& pixels, const PixelRect& changed) final;

@@ -19,6 +19,10 @@ public:
 
     Handle KitHandle() const { return hWnd_; }
     virtual PixelRect ClientRect() const = 0;
+    // The dots per inch the window shows at: 96 is one device pixel per
+    // client pixel.  The kit's pixels are device pixels; everything else
+    // (sizes, the pointer) is in client pixels.
+    virtual int Dpi() const { return 96; }
 
     // A ShowWindow command: SW_HIDE, SW_SHOWNORMAL, SW_SHOWMINIMIZED, ...
     virtual void Show(int showCommand) = 0;

@@ -14,25 +14,15 @@
 namespace kit {
 
 QtHostedWindow::QtHostedWindow(QtPlatform& platform, Handle hWnd, QWidget* host)
-    : QtPointerWidget(host), NativeWindow(platform, hWnd), platform_(platform) {
-    // The kit paints every pixel itself; an erased background would flicker.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setMouseTracking(true);
+    : QtNativeWidget(platform, hWnd, host) {
     setFocusPolicy(Qt::NoFocus);
     hide();  // until the kit shows it, as it does its top-levels
     setGeometry(host->rect());
     reportedSize_ = size();
-    ShowCursorShape(platform.Cursor());
     host->installEventFilter(this);
 }
 
 void QtHostedWindow::Show(int showCommand) { setVisible(showCommand != SW_HIDE); }
-
-void QtHostedWindow::ShowCursorShape(CursorShape shape) {
-    const Qt::CursorShape wanted = shape == CursorShape::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor;
-    if (!testAttribute(Qt::WA_SetCursor) || cursor().shape() != wanted) setCursor(wanted);
-}
 
 std::optional<Point> QtHostedWindow::ClientPointAt(Point screen) const {
     if (!isVisible() || window()->isMinimized()) return std::nullopt;
@@ -50,15 +40,7 @@ void QtHostedWindow::Destroy() {
 
 void QtHostedWindow::Present(const Surface& pixels, const PixelRect& changed) {
     pixels_ = &pixels;
-    if (!changed.Empty()) update(QRect(changed.left, changed.top, changed.Width(), changed.Height()));
-}
-
-bool QtHostedWindow::event(QEvent* event) {
-    QtPlatform::BusyScope busy(platform_);
-    if (event->type() == QEvent::Leave) {
-        if (PlatformSink* sink = LiveSink()) sink->OnPointerLeft(KitHandle());
-    }
-    return QWidget::event(event);
+    UpdateDevice(changed);
 }
 
 // The window fills its host, whatever the host's layout makes of it.
@@ -71,35 +53,29 @@ bool QtHostedWindow::eventFilter(QObject* watched, QEvent* event) {
 // pixels of its own between paints.
 void QtHostedWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    QRect shown;
-    if (pixels_ && pixels_->Data()) {
-        shown = QRect(0, 0, pixels_->Width(), pixels_->Height());
-        for (const QRect& r : event->region() & shown) {
-            QImage part(r.size(), QImage::Format_RGB32);
-            for (int y = 0; y < r.height(); ++y)
-                ToNativePixels(pixels_->Address(r.left(), r.top() + y), static_cast<std::size_t>(r.width()),
-                               reinterpret_cast<std::uint32_t*>(part.scanLine(y)));
-            painter.drawImage(r.topLeft(), part);
-        }
-    }
+    const bool drawn = pixels_ && pixels_->Data();
     // Beyond what the kit has drawn, the host's background.
-    const QColor background = palette().color(QPalette::Window);
-    for (const QRect& r : event->region() - QRegion(shown)) painter.fillRect(r, background);
+    PaintDevicePixels(painter, event->region(), drawn ? pixels_->Width() : 0, drawn ? pixels_->Height() : 0,
+                      [&](const QRect& device) {
+                          QImage part(device.size(), QImage::Format_RGB32);
+                          for (int y = 0; y < device.height(); ++y)
+                              ToNativePixels(pixels_->Address(device.left(), device.top() + y),
+                                             static_cast<std::size_t>(device.width()),
+                                             reinterpret_cast<std::uint32_t*>(part.scanLine(y)));
+                          return part;
+                      },
+                      palette().color(QPalette::Window));
 }
 
 void QtHostedWindow::resizeEvent(QResizeEvent* event) {
     if (event->size() == reportedSize_) return;
     reportedSize_ = event->size();
-    QtPlatform::BusyScope busy(platform_);
+    QtPlatform::BusyScope busy(Backend());
     PlatformSink* sink = LiveSink();
     if (!sink) return;
     sink->OnClientResized(KitHandle(), width(), height());
     // Painted before Qt shows the new size, so no part shows undrawn pixels.
     sink->PumpMessages();
-}
-
-void QtHostedWindow::ForwardToKit(const PointerEvent& pointer) {
-    if (PlatformSink* sink = LiveSink()) sink->OnPointer(KitHandle(), pointer);
 }
 
 }  // namespace kit

@@ -1,7 +1,6 @@
 #include "toolkit/platform/qt/qt_top_level_window.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -62,17 +61,11 @@ QSize ClientSizeWithin(QSize outer, const FrameMargins& frame) {
 }  // namespace
 
 QtTopLevelWindow::QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopLevelRequest& request)
-    : QtPointerWidget(nullptr, FlagsFor(request)),
-      NativeWindow(platform, hWnd),
-      platform_(platform),
+    : QtNativeWidget(platform, hWnd, nullptr, FlagsFor(request)),
       framePosition_(request.x, request.y),
       fixedSize_(!request.sizable),
       margins_(AssumedFrame(request)) {
-    // The kit paints every pixel itself; an erased background would flicker.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
-    setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setWindowTitle(QString::fromStdString(request.caption));
 
@@ -84,10 +77,10 @@ QtTopLevelWindow::QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopL
     }
     move(framePosition_);  // a top-level's position is that of its frame
     reportedSize_ = size();
-    ShowCursorShape(platform.Cursor());
 
     create();
     if (QWindow* window = windowHandle()) window->installEventFilter(this);
+    FollowScale();  // the screen it was made on
 }
 
 PixelRect QtTopLevelWindow::OuterGeometry() const {
@@ -98,8 +91,7 @@ PixelRect QtTopLevelWindow::OuterGeometry() const {
 
 void QtTopLevelWindow::ShowPresented(const PresentedPixels::Update& taken) {
     if (taken.resized) update();
-    const PixelRect& area = taken.area;
-    if (!area.Empty()) update(QRect(area.left, area.top, area.Width(), area.Height()));
+    UpdateDevice(taken.area);
 }
 
 void QtTopLevelWindow::Show(int showCommand) {
@@ -131,11 +123,6 @@ void QtTopLevelWindow::Show(int showCommand) {
     }
 }
 
-void QtTopLevelWindow::ShowCursorShape(CursorShape shape) {
-    const Qt::CursorShape wanted = shape == CursorShape::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor;
-    if (!testAttribute(Qt::WA_SetCursor) || cursor().shape() != wanted) setCursor(wanted);
-}
-
 void QtTopLevelWindow::ApplyFrameMargins(const FrameMargins& real) {
     if (SameMargins(real, margins_)) return;
     const QSize outer(width() + margins_.left + margins_.right, height() + margins_.top + margins_.bottom);
@@ -150,11 +137,7 @@ void QtTopLevelWindow::ApplyFrameMargins(const FrameMargins& real) {
 }
 
 bool QtTopLevelWindow::event(QEvent* event) {
-    QtPlatform::BusyScope busy(platform_);
     switch (event->type()) {
-        case QEvent::Leave:
-            if (PlatformSink* sink = LiveSink()) sink->OnPointerLeft(KitHandle());
-            break;
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::WindowStateChange:
@@ -163,14 +146,14 @@ bool QtTopLevelWindow::event(QEvent* event) {
         default:
             break;
     }
-    return QWidget::event(event);
+    return QtNativeWidget::event(event);
 }
 
 bool QtTopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
     // Only the move from hidden or minimised to shown needs the kit: a part
     // uncovered later is painted again from the image the window keeps.
     if (event->type() == QEvent::Expose && watched == windowHandle()) {
-        QtPlatform::BusyScope busy(platform_);
+        QtPlatform::BusyScope busy(Backend());
         const bool exposed = windowHandle()->isExposed();
         const bool newlyExposed = exposed && !exposed_;
         exposed_ = exposed;
@@ -185,19 +168,14 @@ bool QtTopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
 void QtTopLevelWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const PresentedPixels& presented = Presented();
-    if (presented.Data()) {
-        const QImage image(reinterpret_cast<const uchar*>(presented.Data()), presented.Width(), presented.Height(),
-                           static_cast<qsizetype>(presented.Width()) * 4, QImage::Format_RGB32);
-        for (const QRect& r : event->region() & image.rect()) painter.drawImage(r.topLeft(), image, r);
-    }
-    // Client area the kit has not presented yet, after a resize.
-    const PresentedPixels::Uncovered uncovered = presented.UncoveredIn(ClientRect());
-    const QColor background = ToQColor(platform_.GetSystemColour(SystemColour::Window));
-    for (const PixelRect& strip : {uncovered.right, uncovered.below}) {
-        if (strip.Empty()) continue;
-        const QRegion beyond = event->region() & QRect(strip.left, strip.top, strip.Width(), strip.Height());
-        for (const QRect& r : beyond) painter.fillRect(r, background);
-    }
+    // Where the kit has not presented yet, after a resize, the system's
+    // window colour.
+    const QColor background = ToQColor(Backend().GetSystemColour(SystemColour::Window));
+    const qsizetype stride = static_cast<qsizetype>(presented.Width()) * 4;
+    PaintDevicePixels(painter, event->region(), presented.Width(), presented.Height(), [&](const QRect& device) {
+        const auto* first = reinterpret_cast<const uchar*>(presented.Row(device.top()) + device.left());
+        return QImage(first, device.width(), device.height(), stride, QImage::Format_RGB32);
+    }, background);
 }
 
 void QtTopLevelWindow::resizeEvent(QResizeEvent* event) { ReportClientSize(event->size()); }
@@ -221,10 +199,6 @@ void QtTopLevelWindow::closeEvent(QCloseEvent* event) {
     if (PlatformSink* sink = LiveSink()) sink->OnCloseRequested(KitHandle());
 }
 
-void QtTopLevelWindow::ForwardToKit(const PointerEvent& pointer) {
-    if (PlatformSink* sink = LiveSink()) sink->OnPointer(KitHandle(), pointer);
-}
-
 // By the window's own place: the display may not have taken a dialog down
 // yet, so asking it what lies under the pointer could still name the dialog.
 std::optional<Point> QtTopLevelWindow::ClientPointAt(Point screen) const {
@@ -245,7 +219,7 @@ void QtTopLevelWindow::ScheduleFrameCheck() {
     frameCheckPending_ = true;
     QTimer::singleShot(0, this, [this] {
         frameCheckPending_ = false;
-        QtPlatform::BusyScope busy(platform_);
+        QtPlatform::BusyScope busy(Backend());
         CheckRealFrame();
     });
 }

@@ -6,19 +6,17 @@
 #include <QSize>
 #include <QWidget>
 
-#include "toolkit/platform/native/native_window.h"
 #include "toolkit/platform/platform.h"
-#include "toolkit/platform/qt/qt_pointer_widget.h"
+#include "toolkit/platform/qt/qt_native_widget.h"
 
 namespace kit {
 
 class QtPlatform;
 
-class QtTopLevelWindow : public QtPointerWidget, public NativeWindow {
+class QtTopLevelWindow : public QtNativeWidget {
 public:
     QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopLevelRequest& request);
 
-    PixelRect ClientRect() const override { return {0, 0, width(), height()}; }
     // The outer rectangle in screen pixels, frame included: the real frame
     // once the platform reports one, the assumed one until then.
     PixelRect OuterGeometry() const;
@@ -26,16 +24,12 @@ public:
     FrameMargins Margins() const { return margins_; }
 
     void Show(int showCommand) override;
-    void ShowCursorShape(CursorShape shape) override;
 
     // Resizes the client so that the outer size stays as it is around a
     // frame of these margins, and tells the kit.
     void ApplyFrameMargins(const FrameMargins& real);
 
     std::optional<Point> ClientPointAt(Point screen) const override;
-    // A release the dialog swallowed must not make the next click look
-    // like the second half of a double click.
-    void ModalDialogClosed() override { ForgetHeldButtons(); }
 
     // Hidden: the object may be inside its own event handler, so the core
     // deletes it once none runs.
@@ -46,7 +40,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void ForwardToKit(const PointerEvent& pointer) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void ShowPresented(const PresentedPixels::Update& taken) override;
@@ -56,7 +49,6 @@ private:
     void ScheduleFrameCheck();
     void CheckRealFrame();
 
-    QtPlatform& platform_;
     const QPoint framePosition_;  // where the kit asked the frame to be
     const bool fixedSize_;
     FrameMargins margins_;
