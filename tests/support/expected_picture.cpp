@@ -1,8 +1,11 @@
 #include "tests/support/expected_picture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "toolkit/base/arith.h"
+#include "toolkit/base/dpi.h"
 
 kit::Surface BuildExpected(const ExpectedEditor& e, const kit::Surface* actual) {
     constexpr kit::Colour black = 0;
@@ -55,6 +58,43 @@ kit::Surface BuildExpected(const ExpectedEditor& e, const kit::Surface* actual) 
     return pic;
 }
 
+kit::Surface BuildExpectedAtDpi(const ExpectedEditor& e, int dpi) {
+    constexpr kit::Colour black = 0;
+    constexpr kit::Colour grey = 200 + 200 * 256 + 200 * 65536;
+    const auto S = [dpi](int v) { return kit::MulDiv(v, dpi, 96); };
+    const int t = std::max(1, S(1));
+    const int w = S(e.width);
+    const int h = S(e.height);
+    const int strip = S(e.height - e.height / 3);
+    kit::Surface pic(w, h, e.background);
+    const auto box = [&](int left, int top, int right, int bottom, kit::Colour c) {  // half-open
+        for (int y = std::max(top, 0); y < std::min(bottom, h); ++y)
+            for (int x = std::max(left, 0); x < std::min(right, w); ++x) pic.At(x, y) = c;
+    };
+    for (const ExpectedMarker& m : e.markers) {
+        const int c = dpi == 96 ? kit::nInt(m.column) : static_cast<int>(std::lround(m.column * dpi / 96));
+        const int a = S(4);
+        const int top = strip + S(5), bottom = strip + S(14) + t;
+        for (int j = 0; j < S(5) - S(1); ++j) {
+            box(c - j, strip + S(1) + j, c - j + t, strip + S(1) + j + 1, black);
+            box(c + j, strip + S(1) + j, c + j + t, strip + S(1) + j + 1, black);
+        }
+        box(c - a, top, c + a + t, bottom, black);
+        box(c - a + t, top + t, c + a, bottom - t, grey);
+        box(c - a + 2 * t, top + 2 * t, c + a - t, bottom - 2 * t, m.colour);
+    }
+    const int left = S(10), right = w - S(10), top = S(1);
+    box(left, top, right, strip, black);
+    for (int y = top + t; y < strip - t; ++y)
+        for (int x = left + t; x < right - t; ++x) pic.At(x, y) = e.gradient ? e.gradient(x) : kUnchecked;
+    const int corner = S(3);
+    box(left, top, left + corner, top + corner, kUnchecked);
+    box(right - corner, top, right, top + corner, kUnchecked);
+    box(left, strip - corner, left + corner, strip, kUnchecked);
+    box(right - corner, strip - corner, right, strip, kUnchecked);
+    return pic;
+}
+
 std::string ComparePictures(const kit::Surface& expected, const kit::Surface& actual) {
     if (expected.Width() != actual.Width() || expected.Height() != actual.Height())
         return "sizes differ";
@@ -62,7 +102,7 @@ std::string ComparePictures(const kit::Surface& expected, const kit::Surface& ac
     std::string first;
     for (int y = 0; y < expected.Height(); ++y)
         for (int x = 0; x < expected.Width(); ++x) {
-            if (expected.At(x, y) == actual.At(x, y)) continue;
+            if (expected.At(x, y) == actual.At(x, y) || expected.At(x, y) == kUnchecked) continue;
             if (++differing <= 8) {
                 char line[96];
                 std::snprintf(line, sizeof line, "  (%d, %d): expected %06X, got %06X\n", x, y, expected.At(x, y),

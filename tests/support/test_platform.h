@@ -24,6 +24,7 @@ public:
 
     std::optional<kit::PixelRect> CreateTopLevel(kit::Handle hWnd, const kit::TopLevelRequest& request) override;
     void DestroyTopLevel(kit::Handle hWnd) override;
+    int WindowDpi(kit::Handle) override { return dpi; }
     void ShowTopLevel(kit::Handle hWnd, int showCommand) override;
     std::string LastErrorText() override { return refusal; }
     void Present(kit::Handle hWnd, const kit::Surface& pixels, const kit::PixelRect& changed) override;
@@ -47,6 +48,7 @@ public:
     kit::PixelRect lastPresented;
     std::string refusal;                // non-empty: the next CreateTopLevel fails with it
     kit::FrameMargins frame = kit::kDefaultFrame;
+    int dpi = 96;  // the scale windows are made at
     std::deque<std::function<void()>> events;  // run one per ProcessEvents
     int waitsWithoutEvents = 0;
     std::vector<kit::CursorShape> cursors;
