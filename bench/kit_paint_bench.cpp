@@ -8,7 +8,8 @@
 // surface, as the QPainter reference ends with it in its image.
 // BM_KitPaintTestPresent presents as the tests' stand-in platform does,
 // copying the pixels once more, pixel by pixel, to a "screen"; that copy is
-// the stand-in's cost, not the kit's.
+// the stand-in's cost, not the kit's.  BM_KitPaint2x is BM_KitPaint on a
+// window at 192 dpi: four times the device pixels.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -18,6 +19,7 @@
 
 #include "bench/paint_benchmarks.h"
 #include "ramp/ramplet.h"
+#include "toolkit/base/dpi.h"
 #include "toolkit/base/winconst.h"
 #include "toolkit/framework/window.h"
 #include "toolkit/platform/null_platform.h"
@@ -34,11 +36,14 @@ constexpr int kEditorTop = 10;
 // to a screen of its own.
 class BenchPlatform : public kit::NullPlatform {
 public:
-    explicit BenchPlatform(bool presents) : presents_(presents) {}
+    BenchPlatform(bool presents, int dpi) : presents_(presents), dpi_(dpi) {}
 
+    int WindowDpi(kit::Handle) override { return dpi_; }
     std::optional<kit::PixelRect> CreateTopLevel(kit::Handle hWnd, const kit::TopLevelRequest& request) override {
         const std::optional<kit::PixelRect> client = NullPlatform::CreateTopLevel(hWnd, request);
-        if (client) screens_[hWnd] = kit::Surface(client->Width(), client->Height(), 0xABCDEF);
+        if (client)
+            screens_[hWnd] = kit::Surface(kit::ToDevice(client->Width(), dpi_), kit::ToDevice(client->Height(), dpi_),
+                                          0xABCDEF);
         return client;
     }
     kit::Colour GetSystemColour(kit::SystemColour which) override {
@@ -61,6 +66,7 @@ public:
 
 private:
     bool presents_;
+    int dpi_;
     std::map<kit::Handle, kit::Surface> screens_;
 };
 
@@ -68,7 +74,7 @@ private:
 // given width with its default single black-to-white stop, painted once.
 class EditorUnderTest {
 public:
-    EditorUnderTest(int width, bool present) : platform_(present) {
+    EditorUnderTest(int width, bool present, int dpi) : platform_(present, dpi), dpi_(dpi) {
         kit::TheWindowSystem().Reset();
         kit::TheWindowSystem().SetPlatform(&platform_);
         kit::TWindow::SetWndDefault(nullptr);
@@ -97,7 +103,10 @@ public:
     std::string CheckPicture(int width) const {
         const kit::Surface& screen =
             platform_.Presents() ? platform_.Screen(main_->hWnd) : *kit::TheWindowSystem().GetSurface(main_->hWnd);
-        const auto at = [&](int x, int y) { return screen.At(kEditorLeft + x, kEditorTop + y); };
+        const auto at = [&](int x, int y) {
+            return screen.At(kit::ToDevice(kEditorLeft, dpi_) + kit::ToDevice(x, dpi_),
+                             kit::ToDevice(kEditorTop, dpi_) + kit::ToDevice(y, dpi_));
+        };
         if (at(0, 0) != kBackground) return "no background at (0, 0)";
         if (at(10, 20) != 0) return "no frame on column 10";
         if (at(11, 20) != 0) return "the gradient does not start black";
@@ -111,13 +120,14 @@ public:
 
 private:
     BenchPlatform platform_;
+    int dpi_;
     std::unique_ptr<kit::TWindow> main_;
     std::unique_ptr<TRamplet> editor_;
 };
 
-void KitPaint(benchmark::State& state, bool present) {
+void KitPaint(benchmark::State& state, bool present, int dpi) {
     const int width = static_cast<int>(state.range(0));
-    EditorUnderTest editor(width, present);
+    EditorUnderTest editor(width, present, dpi);
     editor.PaintOnce();
     if (const std::string fault = editor.CheckPicture(width); !fault.empty()) {
         state.SkipWithError(fault.c_str());
@@ -130,13 +140,15 @@ void KitPaint(benchmark::State& state, bool present) {
     if (editor.PaintPending()) state.SkipWithError("the editor was left unpainted");
 }
 
-void BM_KitPaint(benchmark::State& state) { KitPaint(state, false); }
-void BM_KitPaintTestPresent(benchmark::State& state) { KitPaint(state, true); }
+void BM_KitPaint(benchmark::State& state) { KitPaint(state, false, kit::kDefaultDpi); }
+void BM_KitPaint2x(benchmark::State& state) { KitPaint(state, false, 2 * kit::kDefaultDpi); }
+void BM_KitPaintTestPresent(benchmark::State& state) { KitPaint(state, true, kit::kDefaultDpi); }
 
 }  // namespace
 
 void RegisterKitPaint(int width) {
     benchmark::RegisterBenchmark("BM_KitPaint", BM_KitPaint)->Arg(width)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_KitPaint2x", BM_KitPaint2x)->Arg(width)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_KitPaintTestPresent", BM_KitPaintTestPresent)
         ->Arg(width)
         ->Unit(benchmark::kMicrosecond);
