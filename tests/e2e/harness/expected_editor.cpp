@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "toolkit/base/arith.h"
+#include "toolkit/base/dpi.h"
 
 namespace e2e {
 namespace {
 
-// The bar of a 400-pixel editor: the fill's rectangle spans columns 11 to
-// 388; the layout spreads the fractions over 378 columns from column 10.
-constexpr int kFillNear = 11;
-constexpr int kFillFar = 388;
+// The bar of a 400-pixel editor: the layout spreads the fractions over 378
+// columns from column 10.
 constexpr double kBarLeft = 10;
 constexpr double kUsableWidth = 378;
 constexpr double kLastColumn = 388;
@@ -21,8 +20,21 @@ int Channel(kit::Colour c, int shift) { return static_cast<int>((c >> shift) & 0
 // acc / 256, acc starting at start * 256 and growing by a truncated
 // (end - start) * 256 / n per step, so each step's second column is
 // painted over by the next one.
-void PaintBand(std::vector<std::optional<kit::Colour>>& columns, double nearEdge, double farEdge, kit::Colour from,
-               kit::Colour to) {
+// The fill's rectangle: columns 11 to 388 at 96 dpi, inside the frame's
+// ring at another.
+struct Fill {
+    int near;
+    int far;
+    explicit Fill(int dpi) {
+        const auto S = [dpi](int v) { return kit::MulDiv(v, dpi, 96); };
+        const int line = std::max(1, S(1));
+        near = S(kEditorLeft) + line;
+        far = S(kEditorWidth) - S(kEditorLeft) - line - 1;
+    }
+};
+
+void PaintBand(std::vector<std::optional<kit::Colour>>& columns, const Fill& fill, double nearEdge, double farEdge,
+               kit::Colour from, kit::Colour to) {
     const int left = kit::nInt(nearEdge);
     const int right = kit::nInt(farEdge);
     const int n = right - left;
@@ -36,30 +48,31 @@ void PaintBand(std::vector<std::optional<kit::Colour>>& columns, double nearEdge
         const kit::Colour c = static_cast<kit::Colour>(acc[0] / 256) | static_cast<kit::Colour>(acc[1] / 256) << 8 |
                               static_cast<kit::Colour>(acc[2] / 256) << 16;
         for (int x : {left + i, left + i + 1})
-            if (x >= kFillNear && x <= kFillFar) columns[x - kFillNear] = c;
+            if (x >= fill.near && x <= fill.far) columns[x - fill.near] = c;
         for (int k = 0; k < 3; ++k) acc[k] += inc[k];
     }
 }
 
-std::vector<std::optional<kit::Colour>> BarColumns(const Stops& stops) {
-    std::vector<std::optional<kit::Colour>> columns(kFillFar - kFillNear + 1);
-    const double len = kFillFar - kFillNear + 1;
-    double nearEdge = kFillNear;
+std::vector<std::optional<kit::Colour>> BarColumns(const Stops& stops, const Fill& fill) {
+    std::vector<std::optional<kit::Colour>> columns(fill.far - fill.near + 1);
+    const double len = fill.far - fill.near + 1;
+    double nearEdge = fill.near;
     for (std::size_t k = 0; k < stops.size(); ++k) {
         const bool last = k + 1 == stops.size();
-        const double end = last ? kFillFar : std::min<double>(kFillFar, nearEdge + len * stops[k].fraction - 1);
-        PaintBand(columns, nearEdge, end, stops[k].start, stops[k].end);
+        const double end = last ? fill.far : std::min<double>(fill.far, nearEdge + len * stops[k].fraction - 1);
+        PaintBand(columns, fill, nearEdge, end, stops[k].start, stops[k].end);
         nearEdge = end + 1;
-        if (nearEdge > kFillFar) break;
+        if (nearEdge > fill.far) break;
     }
     return columns;
 }
 
 }  // namespace
 
-std::optional<kit::Colour> BarColourAt(const Stops& stops, int column) {
-    if (column < kFillNear || column > kFillFar) return std::nullopt;
-    return BarColumns(stops)[column - kFillNear];
+std::optional<kit::Colour> BarColourAt(const Stops& stops, int column, int dpi) {
+    const Fill fill(dpi);
+    if (column < fill.near || column > fill.far) return std::nullopt;
+    return BarColumns(stops, fill)[column - fill.near];
 }
 
 std::vector<double> MarkerColumns(const Stops& stops) {
@@ -72,12 +85,13 @@ std::vector<double> MarkerColumns(const Stops& stops) {
     return columns;
 }
 
-ExpectedEditor EditorShowing(const Stops& stops) {
+ExpectedEditor EditorShowing(const Stops& stops, int dpi) {
     ExpectedEditor e;
     e.background = kBackground;
-    const auto columns = BarColumns(stops);
-    e.gradient = [columns](int x) {
-        const int i = x - kFillNear;
+    const Fill fill(dpi);
+    const auto columns = BarColumns(stops, fill);
+    e.gradient = [columns, fill](int x) {
+        const int i = x - fill.near;
         if (i < 0 || i >= static_cast<int>(columns.size()) || !columns[i]) return kBackground;
         return *columns[i];
     };
@@ -92,7 +106,10 @@ Stops SplitAt124And300() {
     return {{0.3, kBlack, Grey(76)}, {FractionAt(300) - 0.3, Grey(76), c300}, {1 - FractionAt(300), c300, kWhite}};
 }
 
-kit::Surface PictureOf(const Stops& stops) { return BuildExpected(EditorShowing(stops)); }
+kit::Surface PictureOf(const Stops& stops, int dpi) {
+    if (dpi == 96) return BuildExpected(EditorShowing(stops));
+    return BuildExpectedAtDpi(EditorShowing(stops, dpi), dpi);
+}
 
 kit::Surface ClientShowing(int width, int height, const kit::Surface& editor) {
     kit::Surface client(width, height, kBackground);

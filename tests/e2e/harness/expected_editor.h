@@ -52,14 +52,17 @@ Stops SplitAt124And300();
 // it over 380 columns from column 10 (the layout spreads fractions over 378).
 constexpr double FractionAt(int column) { return (column - 10) / 380.0; }
 
-// What the fill paints on a column of the bar (11 to 388), or nothing where
-// it leaves the column as it was.
-std::optional<kit::Colour> BarColourAt(const Stops& stops, int column);
+// What the fill paints on a column of the bar (11 to 388 at 96 dpi), or
+// nothing where it leaves the column as it was.  At another dpi the column
+// is a device column of the editor, the bar those the rule for scaled
+// painting gives it (tests/support/expected_picture.h).
+std::optional<kit::Colour> BarColourAt(const Stops& stops, int column, int dpi = 96);
 // The stops' marker columns, left to right, as the layout places them.
 std::vector<double> MarkerColumns(const Stops& stops);
 
-ExpectedEditor EditorShowing(const Stops& stops);
-kit::Surface PictureOf(const Stops& stops);
+ExpectedEditor EditorShowing(const Stops& stops, int dpi = 96);
+// At 96 dpi the 1x picture, corners and all; at another, the scaled one.
+kit::Surface PictureOf(const Stops& stops, int dpi = 96);
 
 // The main window's client area of the given size: the background, with
 // the editor's picture at (10, 10), cut off where the client ends.

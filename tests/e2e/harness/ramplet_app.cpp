@@ -9,6 +9,7 @@
 #include "tests/e2e/harness/screen.h"
 #include "tests/e2e/harness/x_session.h"
 #include "tests/support/expected_picture.h"
+#include "toolkit/base/dpi.h"
 
 namespace e2e {
 std::vector<std::string> CommandFor(const std::string& binary) {
@@ -36,7 +37,7 @@ bool WaitUntilGone(XWindow window, std::chrono::milliseconds timeout) {
     return WaitUntil([&] { return !x::IsViewable(window); }, timeout, 20ms);
 }
 
-RampletApp::RampletApp(const Launch& launch) : folder_(Session().NewFolder("run")) {
+RampletApp::RampletApp(const Launch& launch) : folder_(Session().NewFolder("run")), dpi_(launch.dpi) {
     ClearArtifactsOfThisTest();
     std::vector<std::string> argv = CommandFor(launch.binary);
     argv.insert(argv.end(), launch.arguments.begin(), launch.arguments.end());
@@ -67,7 +68,7 @@ RampletApp::RampletApp(const Launch& launch) : folder_(Session().NewFolder("run"
     // came before the first paint would insert the colour the bar did not
     // show yet.
     if (!launch.programsEditor) return;
-    if (const auto painted = EditorShows(PictureOf(kDefaultStops), "first picture"); !painted)
+    if (const auto painted = EditorShows(PictureOf(kDefaultStops, dpi_), "first picture"); !painted)
         throw std::runtime_error(std::string("the editor did not show its first picture: ") + painted.message() +
                                  "\n" + Report());
 }
@@ -105,7 +106,8 @@ ScreenRect RampletApp::Client() const {
 
 ScreenRect RampletApp::Editor() const {
     const ScreenRect client = Client();
-    return {client.x + kEditorLeft, client.y + kEditorTop, kEditorWidth, kEditorHeight};
+    const auto S = [this](int v) { return kit::ToDevice(v, dpi_); };
+    return {client.x + S(kEditorLeft), client.y + S(kEditorTop), S(kEditorWidth), S(kEditorHeight)};
 }
 
 void RampletApp::MoveTo(int col, int row) const {

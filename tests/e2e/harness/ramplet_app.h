@@ -24,6 +24,7 @@ struct Launch {
     std::string workDir{};                   // empty: the run's own folder
     std::string windowName = "Ramplet test";  // of the main window it waits for
     bool programsEditor = true;  // waits for the editor at the program's place; a host program's are its own
+    int dpi = 96;  // the scale the program shows at (QT_SCALE_FACTOR, Wine's LogPixels)
 };
 
 class RampletApp {
@@ -45,10 +46,12 @@ public:
 
     // The main window's client area as the X server has it now.
     ScreenRect Client() const;
-    // The editor's 400 x 70 pixels on the screen.
+    // The editor's 400 x 70 client pixels on the screen: the device pixels
+    // they scale to at the program's dpi.
     ScreenRect Editor() const;
+    int Dpi() const { return dpi_; }
 
-    // Pointer input at a pixel of the editor.
+    // Pointer input at a pixel of the editor, in screen (device) pixels.
     void MoveTo(int col, int row) const;
     // Moves there through a neighbouring pixel, so that the program sees a
     // move onto the pixel even when the pointer already was on it.
@@ -73,6 +76,7 @@ private:
     std::string folder_;
     ChildProcess process_;
     XWindow window_ = 0;
+    int dpi_ = 96;
 };
 
 // How a binary is started: directly, or, for a Windows program, under Wine
