@@ -307,3 +307,33 @@ TEST(RampletWidgetLifetime, EditorsComeAndGoInsideAWindowThatStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// At the scale the process runs at (ctest runs this again with
+// QT_SCALE_FACTOR 1.5 and 2), the widget shows its editor in device pixels:
+// the program's own editor at that scale, pixel for pixel, which is the
+// scaled picture and not the 1x one enlarged.
+TEST(RampletWidgetScale, ShowsTheProgramsEditorInDevicePixels) {
+    widget_test::App();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* editor = new RampletWidget;
+    layout->addWidget(editor);
+    const Stops stops{{0.3, QColor(255, 0, 0), QColor(0, 255, 0)}, {0.7, QColor(0, 255, 0), QColor(0, 0, 255)}};
+    editor->setStops(stops);
+    window.resize(400, 70);
+    window.show();
+    ASSERT_TRUE(ProcessUntil([&] { return editor->isVisible() && editor->width() > 100; }));
+    widget_test::Settle();
+    const qreal ratio = editor->devicePixelRatioF();
+    const int width = editor->width(), height = editor->height();
+    const QImage program = widget_test::ProgramEditor(width, height, stops, window.palette().color(QPalette::Window));
+    ASSERT_EQ(program.size(), QSize(static_cast<int>(std::lround(width * ratio)), static_cast<int>(std::lround(height * ratio))));
+    EXPECT_TRUE(ProcessUntil([&] { return widget_test::Picture(*editor) == program; }))
+        << "ratio " << ratio << ", editor " << width << " x " << height << ", shown "
+        << widget_test::Picture(*editor).width() << " x "        << widget_test::Picture(*editor).height();
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "ramp/ramplet.h"
+#include "toolkit/base/dpi.h"
 #include "toolkit/base/winconst.h"
 #include "toolkit/framework/window.h"
 #include "toolkit/platform/qt/qt_colour.h"
@@ -47,7 +48,11 @@ QImage ProgramEditor(int width, int height, const QList<RampletWidget::Stop>& st
     if (!given.empty()) ramp->SetStops(given);
     kit::TheWindowSystem().PumpMessages();
     const kit::Surface* surface = kit::TheWindowSystem().GetSurface(main->hWnd);
-    const kit::PixelRect r = kit::TheWindowSystem().GetWindowRect(ramp->hWnd);
+    // In the window's device pixels, at whatever scale it shows.
+    const int dpi = kit::TheWindowSystem().GetDpiForWindow(main->hWnd);
+    const kit::PixelRect placed = kit::TheWindowSystem().GetWindowRect(ramp->hWnd);
+    const kit::PixelRect r = kit::PixelRect::At(kit::ToDevice(placed.left, dpi), kit::ToDevice(placed.top, dpi),
+                                                kit::ToDevice(placed.Width(), dpi), kit::ToDevice(placed.Height(), dpi));
     QImage image(r.Width(), r.Height(), QImage::Format_RGB32);
     for (int y = 0; y < r.Height(); ++y)
         for (int x = 0; x < r.Width(); ++x) {

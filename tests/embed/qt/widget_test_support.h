@@ -23,11 +23,12 @@ using test::ProcessUntil;
 // Runs Qt's events until none is left for a moment.
 void Settle();
 
-// What the widget shows, as RGB32.
+// What the widget shows, as RGB32, in device pixels.
 QImage Picture(QWidget& widget);
 
 // The program's editor of this size with these stops, painted by the kit
-// in a window of its own whose background is `background`.
+// in a window of its own whose background is `background`, in the device
+// pixels of that window's scale.
 QImage ProgramEditor(int width, int height, const QList<RampletWidget::Stop>& stops, QColor background);
 
 // Answers the colour dialog once it is open, from inside its own loop; a
