@@ -48,7 +48,7 @@ TEST(Drag, InnerMarkerFollowsThePointerInHundredths) {
 TEST(Drag, LeavingTheEditorWithTheButtonHeldEndsTheDrag) {
     RampletApp app;
     app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "one inner marker"));
 
     app.HoverAt(120, kMarkerRow);  // the marker on 123, not a double click with the press at 124
     x::Press(1);
@@ -77,7 +77,7 @@ TEST(Drag, LeavingTheEditorWithTheButtonHeldEndsTheDrag) {
 TEST(Drag, AMarkerDraggedPastAnEndCanBeTakenAgain) {
     RampletApp app;
     app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "one inner marker"));
     struct Trip {
         int from, to;   // the drag past the end
         double stopsAt;

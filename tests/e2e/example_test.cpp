@@ -134,7 +134,7 @@ TEST(Example, EachGestureShowsInItsEditorsLineAndLeavesTheOtherEditorAlone) {
         const ScreenRect& editor = example.Editor(k);
 
         example.ClickAt(k, 124, kMarkerRow);
-        shown[k] = kSplitAt124;
+        shown[k] = SplitAt124();
         ASSERT_TRUE(example.ShowBoth(shown[0], shown[1], "insert at 124" + which));
 
         // The new marker on 123, held on 121 and dragged to 200.

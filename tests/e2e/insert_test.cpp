@@ -22,8 +22,8 @@ TEST(Insert, PressAtColumn124AddsAGrey76MarkerOnColumn123) {
     app.ClickAt(396, kMarkerRow);
 
     app.ClickAt(124, kMarkerRow);
-    ASSERT_EQ(int(MarkerColumns(kSplitAt124)[1]), 123);  // 10 + 378 x 0.3 = 123.4
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "after the press at 124"));
+    ASSERT_EQ(int(MarkerColumns(SplitAt124())[1]), 123);  // 10 + 378 x 0.3 = 123.4
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "after the press at 124"));
     // The new marker's box, for the reader: grey 76 on column 123.
     EXPECT_EQ(Capture(app.Editor()).At(123, kMarkerRow), Grey(76));
 }
@@ -31,10 +31,10 @@ TEST(Insert, PressAtColumn124AddsAGrey76MarkerOnColumn123) {
 TEST(Insert, FurtherPressesSplitTheFirstAMiddleAndTheLastStop) {
     RampletApp app;
     app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "one inner marker"));
 
     // In the first stop, left of the marker at 123.
-    const kit::Colour c60 = *BarColourAt(kSplitAt124, 60);
+    const kit::Colour c60 = *BarColourAt(SplitAt124(), 60);
     app.ClickAt(60, kMarkerRow);
     const Stops two{{FractionAt(60), kBlack, c60}, {0.3 - FractionAt(60), c60, Grey(76)}, {0.7, Grey(76), kWhite}};
     ASSERT_TRUE(app.EditorShows(PictureOf(two), "two inner markers"));
@@ -78,7 +78,7 @@ TEST(Insert, SplittingTheLastStopKeepsTheRightEndsColour) {
     app.ClickAt(300, kMarkerRow);
     const Stops split{{FractionAt(300), red, c300}, {1 - FractionAt(300), c300, blue}};
     EXPECT_TRUE(app.EditorShows(PictureOf(split), "after a press at 300"));
-    EXPECT_EQ(Capture(app.Editor()).At(388, kMarkerRow), blue);
+    EXPECT_EQ(Capture(app.Editor()).At(app.Device(388), app.Device(kMarkerRow)), blue);
 }
 
 }  // namespace

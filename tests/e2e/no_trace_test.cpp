@@ -52,7 +52,7 @@ TEST(NoTrace, AWholeSessionWritesNoFileAndPrintsNothing) {
     ASSERT_TRUE(app.EditorShows(PictureOf(kDefaultStops), "start"));
     // Insert, drag the new marker, recolour it through the dialog, remove it.
     app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "inserted"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "inserted"));
     app.HoverAt(120, kMarkerRow);
     x::Press(1);
     app.MoveTo(200, kMarkerRow);

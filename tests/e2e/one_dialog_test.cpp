@@ -30,7 +30,7 @@ TEST(OneDialog, TwoDoubleClicksWaitingTogetherOpenOneDialog) {
     // A press the editor takes only with no dialog up: had a second one
     // opened, it would hold the press back.
     app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "a press after the dialog"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "a press after the dialog"));
     EXPECT_TRUE(x::FindWindows(app.Process().Pid(), std::string("^") + kColourDialogTitle + "$").empty())
         << "screenshot " << SaveScreenshot("second dialog");
 }

@@ -17,7 +17,7 @@ void EndTheDoubleClick() { x::Click(2); }
 TEST(PressUnderPointer, ASecondPressAndARightPressWhereAStopWasInsertedGiveTheDefaultRampBack) {
     RampletApp app;
     app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "after the press at 124"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "after the press at 124"));
 
     EndTheDoubleClick();
     x::Click(1);  // on the new marker: it is held and let go

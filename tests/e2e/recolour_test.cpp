@@ -36,7 +36,7 @@ TEST(Recolour, TheDialogOpensOnTheMarkersOwnColour) {
     AcceptAsOpened();
     ASSERT_TRUE(ColourDialogCloses(app, dialog));
     app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "OK on the right end, then a press at 124"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "OK on the right end, then a press at 124"));
 
     // The inner marker on 123, taken at 120 so that the first click makes
     // no double click with the press at 124.
@@ -66,7 +66,7 @@ TEST(Recolour, LeavingTheDialogWithoutAChoiceChangesNothing) {
         }
         if (marker == 388) {
             app.ClickAt(124, kMarkerRow);
-            ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "cancelled on the right end, then a press at 124"));
+            ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "cancelled on the right end, then a press at 124"));
         }
     }
     app.ClickAt(300, kMarkerRow);
@@ -77,7 +77,7 @@ TEST(Recolour, LeavingTheDialogWithoutAChoiceChangesNothing) {
 TEST(Recolour, AcceptingOnAnInnerMarkerRecoloursBothSidesOfIt) {
     RampletApp app;
     app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "one inner marker"));
 
     XWindow dialog = 0;
     ASSERT_TRUE(OpenColourDialog(app, 120, dialog, "double click on 120"));
@@ -93,7 +93,7 @@ TEST(Recolour, AcceptingOnAnInnerMarkerRecoloursBothSidesOfIt) {
 TEST(Recolour, QuickDoubleClickAfterCancellingOpensTheDialogAgain) {
     RampletApp app;
     app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "one inner marker"));
 
     app.HoverAt(120, kMarkerRow);
     x::Click(1);
@@ -107,7 +107,7 @@ TEST(Recolour, QuickDoubleClickAfterCancellingOpensTheDialogAgain) {
     ASSERT_TRUE(OpenColourDialog(app, 120, dialog, "second double click, right after"));
     x::Key("Escape");
     ASSERT_TRUE(ColourDialogCloses(app, dialog));
-    EXPECT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "cancelled twice"));
+    EXPECT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "cancelled twice"));
 }
 
 }  // namespace

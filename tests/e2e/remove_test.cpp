@@ -15,7 +15,7 @@ TEST(Remove, RightPressOnInnerMarkersMergesTheirStops) {
 
     // The marker on 298: its two stops become one ramp from grey 76 to white.
     app.ClickAt(298, kMarkerRow, 3);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "the marker on 298 removed"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "the marker on 298 removed"));
 
     // The marker on 123, closing the first stop: back to black to white.
     app.ClickAt(123, kMarkerRow, 3);
@@ -25,7 +25,7 @@ TEST(Remove, RightPressOnInnerMarkersMergesTheirStops) {
 TEST(Remove, RightPressOnTheEndMarkersChangesNothing) {
     RampletApp app;
     app.ClickAt(124, kMarkerRow);
-    ASSERT_TRUE(app.EditorShows(PictureOf(kSplitAt124), "one inner marker"));
+    ASSERT_TRUE(app.EditorShows(PictureOf(SplitAt124()), "one inner marker"));
 
     app.ClickAt(10, kMarkerRow, 3);
     app.ClickAt(388, kMarkerRow, 3);

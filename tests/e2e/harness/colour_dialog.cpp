@@ -55,7 +55,7 @@ bool DialogWindowMadeWhileTheWindowManagerIsHeld(RampletApp& app, int column) {
         Held program(app.Process().Pid());
         app.DoubleClickAt(column, kMarkerRow);
         const ScreenRect editor = app.Editor();
-        const std::pair<int, int> aside{editor.x + column + 1, editor.y + kMarkerRow};
+        const std::pair<int, int> aside{editor.x + app.Device(column + 1), editor.y + app.Device(kMarkerRow)};
         x::MoveTo(aside.first, aside.second);
         if (!WaitUntil([&] { return x::PointerPosition() == aside; }, kChangeTimeout)) return false;
         app.MoveTo(column, kMarkerRow);

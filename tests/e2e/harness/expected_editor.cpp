@@ -69,8 +69,9 @@ std::vector<std::optional<kit::Colour>> BarColumns(const Stops& stops, const Fil
 
 }  // namespace
 
-std::optional<kit::Colour> BarColourAt(const Stops& stops, int column, int dpi) {
+std::optional<kit::Colour> BarColourAt(const Stops& stops, int clientColumn, int dpi) {
     const Fill fill(dpi);
+    const int column = kit::ToDevice(clientColumn, dpi);
     if (column < fill.near || column > fill.far) return std::nullopt;
     return BarColumns(stops, fill)[column - fill.near];
 }
@@ -101,9 +102,15 @@ ExpectedEditor EditorShowing(const Stops& stops, int dpi) {
     return e;
 }
 
+Stops SplitAt124() {
+    const kit::Colour c = *BarColourAt(kDefaultStops, 124);
+    return {{0.3, kBlack, c}, {0.7, c, kWhite}};
+}
+
 Stops SplitAt124And300() {
-    const kit::Colour c300 = *BarColourAt(kSplitAt124, 300);
-    return {{0.3, kBlack, Grey(76)}, {FractionAt(300) - 0.3, Grey(76), c300}, {1 - FractionAt(300), c300, kWhite}};
+    const Stops one = SplitAt124();
+    const kit::Colour c124 = one[0].end, c300 = *BarColourAt(one, 300);
+    return {{0.3, kBlack, c124}, {FractionAt(300) - 0.3, c124, c300}, {1 - FractionAt(300), c300, kWhite}};
 }
 
 kit::Surface PictureOf(const Stops& stops, int dpi) {
@@ -111,11 +118,11 @@ kit::Surface PictureOf(const Stops& stops, int dpi) {
     return BuildExpectedAtDpi(EditorShowing(stops, dpi), dpi);
 }
 
-kit::Surface ClientShowing(int width, int height, const kit::Surface& editor) {
+kit::Surface ClientShowing(int width, int height, const kit::Surface& editor, int dpi) {
     kit::Surface client(width, height, kBackground);
-    for (int y = 0; y < editor.Height() && kEditorTop + y < height; ++y)
-        for (int x = 0; x < editor.Width() && kEditorLeft + x < width; ++x)
-            client.At(kEditorLeft + x, kEditorTop + y) = editor.At(x, y);
+    const int left = kit::ToDevice(kEditorLeft, dpi), top = kit::ToDevice(kEditorTop, dpi);
+    for (int y = 0; y < editor.Height() && top + y < height; ++y)
+        for (int x = 0; x < editor.Width() && left + x < width; ++x) client.At(left + x, top + y) = editor.At(x, y);
     return client;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/e2e/harness/run_variant.h"
 #include "tests/support/expected_picture.h"
 #include "toolkit/raster/surface.h"
 
@@ -41,8 +42,9 @@ inline constexpr int kBarRow = 20;
 
 // The one black-to-white stop the editor starts with.
 inline const Stops kDefaultStops{{1, kBlack, kWhite}};
-// After a press in the strip at column 124: the bar shows grey 76 there.
-inline const Stops kSplitAt124{{0.3, kBlack, Grey(76)}, {0.7, Grey(76), kWhite}};
+// After a press in the strip at column 124: the bar shows grey 76 there at
+// 1x, what it shows on the device column the program reads at another dpi.
+Stops SplitAt124();
 
 // After presses at 124 and then at 300: a second inner marker on column 298
 // (10 + 378 x 290 / 380), its box in the colour the bar showed at 300.
@@ -52,20 +54,22 @@ Stops SplitAt124And300();
 // it over 380 columns from column 10 (the layout spreads fractions over 378).
 constexpr double FractionAt(int column) { return (column - 10) / 380.0; }
 
-// What the fill paints on a column of the bar (11 to 388 at 96 dpi), or
-// nothing where it leaves the column as it was.  At another dpi the column
-// is a device column of the editor, the bar those the rule for scaled
-// painting gives it (tests/support/expected_picture.h).
-std::optional<kit::Colour> BarColourAt(const Stops& stops, int column, int dpi = 96);
+// What the fill paints on a client column of the bar (11 to 388), or
+// nothing where it leaves the column as it was.  At another dpi than 96
+// (the run's, unless told), the colour of the device column the program
+// reads for it, the bar as the rule for scaled painting fills it
+// (tests/support/expected_picture.h).
+std::optional<kit::Colour> BarColourAt(const Stops& stops, int column, int dpi = variant::ProgramDpi());
 // The stops' marker columns, left to right, as the layout places them.
 std::vector<double> MarkerColumns(const Stops& stops);
 
-ExpectedEditor EditorShowing(const Stops& stops, int dpi = 96);
-// At 96 dpi the 1x picture, corners and all; at another, the scaled one.
-kit::Surface PictureOf(const Stops& stops, int dpi = 96);
+// At the run's dpi unless told; at 96 the 1x picture, corners and all.
+ExpectedEditor EditorShowing(const Stops& stops, int dpi = variant::ProgramDpi());
+kit::Surface PictureOf(const Stops& stops, int dpi = variant::ProgramDpi());
 
-// The main window's client area of the given size: the background, with
-// the editor's picture at (10, 10), cut off where the client ends.
-kit::Surface ClientShowing(int width, int height, const kit::Surface& editor);
+// The main window's client area of the given size, in device pixels at
+// `dpi`: the background, with the editor's picture at (10, 10) scaled, cut
+// off where the client ends.
+kit::Surface ClientShowing(int width, int height, const kit::Surface& editor, int dpi = variant::ProgramDpi());
 
 }  // namespace e2e

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "tests/e2e/harness/run_variant.h"
 #include "toolkit/raster/surface.h"
 
 namespace e2e {
@@ -12,7 +13,9 @@ namespace e2e {
 // The row of the roofs' tips in the default-sized editor.
 inline constexpr int kMarkerTipRow = 48;
 
-// The columns of the marker tips in a picture of the editor, left to right.
-std::vector<int> MarkerTipColumns(const kit::Surface& editor);
+// The client columns of the marker tips in a picture of the editor, left
+// to right.  At another dpi than 96 (the run's, unless told) the picture is
+// in device pixels, the tips a run of lines' width there.
+std::vector<int> MarkerTipColumns(const kit::Surface& editor, int dpi = variant::ProgramDpi());
 
 }  // namespace e2e

@@ -110,15 +110,18 @@ ScreenRect RampletApp::Editor() const {
     return {client.x + S(kEditorLeft), client.y + S(kEditorTop), S(kEditorWidth), S(kEditorHeight)};
 }
 
+int RampletApp::Device(int client) const {
+    return static_cast<int>(kit::CeilOver(std::int64_t(client) * dpi_, kit::kDefaultDpi));
+}
+
 void RampletApp::MoveTo(int col, int row) const {
     const ScreenRect editor = Editor();
-    x::MoveTo(editor.x + col, editor.y + row);
+    x::MoveTo(editor.x + Device(col), editor.y + Device(row));
 }
 
 void RampletApp::HoverAt(int col, int row) const {
-    const ScreenRect editor = Editor();
-    x::MoveTo(editor.x + col + 1, editor.y + row);
-    x::MoveTo(editor.x + col, editor.y + row);
+    MoveTo(col + 1, row);
+    MoveTo(col, row);
 }
 
 void RampletApp::ClickAt(int col, int row, int button) const {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/harness/polling.h"
+#include "tests/e2e/harness/run_variant.h"
 #include "tests/e2e/harness/x_tools.h"
 #include "tests/support/child_process.h"
 #include "toolkit/raster/surface.h"
@@ -24,7 +25,7 @@ struct Launch {
     std::string workDir{};                   // empty: the run's own folder
     std::string windowName = "Ramplet test";  // of the main window it waits for
     bool programsEditor = true;  // waits for the editor at the program's place; a host program's are its own
-    int dpi = 96;  // the scale the program shows at (QT_SCALE_FACTOR, Wine's LogPixels)
+    int dpi = variant::ProgramDpi();  // the scale the program shows at (QT_SCALE_FACTOR, Wine's LogPixels)
 };
 
 class RampletApp {
@@ -50,8 +51,11 @@ public:
     // they scale to at the program's dpi.
     ScreenRect Editor() const;
     int Dpi() const { return dpi_; }
+    // The first device pixel of a client pixel: the one the program reads
+    // back as that client pixel.
+    int Device(int client) const;
 
-    // Pointer input at a pixel of the editor, in screen (device) pixels.
+    // Pointer input at a client pixel of the editor.
     void MoveTo(int col, int row) const;
     // Moves there through a neighbouring pixel, so that the program sees a
     // move onto the pixel even when the pointer already was on it.

@@ -15,10 +15,16 @@ std::string Read(const char* name) {
 std::string QtFontDpi() { return Read("RAMPLET_E2E_FONT_DPI"); }
 
 std::string WinePrefix(const std::string& buildsOwn) {
-    const std::string told = Read("RAMPLET_E2E_WINE_PREFIX");
-    return told.empty() ? buildsOwn : told;
+    const int dpi = ProgramDpi();
+    return dpi == 96 ? buildsOwn : buildsOwn + "-" + std::to_string(dpi) + "dpi";
 }
 
 bool LateFrame() { return Read("RAMPLET_E2E_LATE_FRAME") == "1"; }
+
+int ProgramDpi() {
+    const std::string told = Read("RAMPLET_E2E_DPI");
+    const int dpi = told.empty() ? 96 : std::atoi(told.c_str());
+    return dpi > 0 ? dpi : 96;
+}
 
 }  // namespace e2e::variant

@@ -91,7 +91,7 @@ kit::Surface Capture(const ScreenRect& area) {
     return pixels;
 }
 
-kit::Surface CaptureWholeScreen() { return Capture({0, 0, XSession::kScreenWidth, XSession::kScreenHeight}); }
+kit::Surface CaptureWholeScreen() { return Capture({0, 0, XSession::ScreenWidth(), XSession::ScreenHeight()}); }
 
 std::string SaveArtifact(const std::string& label, const kit::Surface& picture) {
     return Save(ToImage(picture), ArtifactPath(label, "picture"));

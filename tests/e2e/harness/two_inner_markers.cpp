@@ -6,7 +6,7 @@ namespace e2e {
 
 ::testing::AssertionResult MakeTwoInnerMarkers(const RampletApp& app) {
     app.ClickAt(124, kMarkerRow);
-    if (::testing::AssertionResult one = app.EditorShows(PictureOf(kSplitAt124), "one inner marker"); !one) return one;
+    if (::testing::AssertionResult one = app.EditorShows(PictureOf(SplitAt124()), "one inner marker"); !one) return one;
     app.ClickAt(300, kMarkerRow);
     return app.EditorShows(PictureOf(SplitAt124And300()), "two inner markers");
 }

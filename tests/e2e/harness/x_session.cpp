@@ -17,6 +17,7 @@
 
 #include "tests/e2e/harness/polling.h"
 #include "tests/e2e/harness/run_variant.h"
+#include "toolkit/base/dpi.h"
 
 namespace e2e {
 namespace {
@@ -62,6 +63,9 @@ std::string ReadFirstLine(int fd, std::chrono::milliseconds timeout) {
 // The home and the XDG folders are in the build tree; the runtime folder,
 // which holds sockets, stays in the short temporary one, since a socket's
 // path may have only about a hundred bytes.
+int XSession::ScreenWidth() { return kit::ToDevice(1024, variant::ProgramDpi()); }
+int XSession::ScreenHeight() { return kit::ToDevice(768, variant::ProgramDpi()); }
+
 XSession::XSession() : root_(MakeUniqueFolder(std::filesystem::temp_directory_path())) {
     try {
         home_ = MakeUniqueFolder(RAMPLET_E2E_SESSION_HOMES);
@@ -72,7 +76,7 @@ XSession::XSession() : root_(MakeUniqueFolder(std::filesystem::temp_directory_pa
 
         const std::string number =
             StartAndReadLine(server_, {"Xvfb", "-displayfd", "3", "-screen", "0",
-                                       std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24",
+                                       std::to_string(ScreenWidth()) + "x" + std::to_string(ScreenHeight()) + "x24",
                                        "-dpi", "96", "-br", "-nolisten", "tcp", "-noreset"},
                              "xvfb.log");
         if (number.empty()) throw std::runtime_error("Xvfb did not start:\n" + ReadLog("xvfb.log"));

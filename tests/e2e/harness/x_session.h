@@ -31,8 +31,10 @@ public:
     // meanwhile is framed only once it goes on.
     pid_t WindowManagerPid() const { return windowManager_.Pid(); }
 
-    static constexpr int kScreenWidth = 1024;
-    static constexpr int kScreenHeight = 768;
+    // 1024 x 768 at 1x; a run at another scale has a screen of as many
+    // more pixels, as a monitor of that scale has (run_variant.h).
+    static int ScreenWidth();
+    static int ScreenHeight();
 
 private:
     bool WindowManagerFrames();

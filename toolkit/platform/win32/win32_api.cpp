@@ -30,4 +30,41 @@ std::string SystemErrorText(DWORD code) {
     return text;
 }
 
+namespace {
+
+// Looked up at run time: older systems lack them.
+template <class Function>
+Function User32(const char* name) {
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name))) : nullptr;
+}
+
+}  // namespace
+
+int DpiOfWindow(HWND hwnd) {
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = User32<GetDpiForWindowFunction>("GetDpiForWindow");
+    if (getDpiForWindow && hwnd) {
+        if (const UINT dpi = getDpiForWindow(hwnd); dpi > 0) return static_cast<int>(dpi);
+    }
+    int dpi = 0;
+    if (HDC screen = GetDC(nullptr)) {
+        dpi = GetDeviceCaps(screen, LOGPIXELSX);
+        ReleaseDC(nullptr, screen);
+    }
+    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
+void BecomeDpiAware() {
+    using SetContextFunction = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    static const auto setContext = User32<SetContextFunction>("SetProcessDpiAwarenessContext");
+    // Refused when the manifest has set it: the manifest holds.
+    if (setContext) {
+        if (!setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) && GetLastError() != ERROR_ACCESS_DENIED)
+            SetProcessDPIAware();
+        return;
+    }
+    SetProcessDPIAware();
+}
+
 }  // namespace kit

@@ -29,4 +29,12 @@ std::wstring Widen(const std::string& text);
 // The system's message for an error code, as UTF-8.
 std::string SystemErrorText(DWORD code);
 
+// The dots per inch a window shows at (GetDpiForWindow where the system has
+// it, else the screen's); 96 when it cannot be told.
+int DpiOfWindow(HWND hwnd);
+
+// Makes the process aware of each monitor's DPI, unless its manifest has
+// already said how aware it is.
+void BecomeDpiAware();
+
 }  // namespace kit

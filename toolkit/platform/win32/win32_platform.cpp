@@ -151,8 +151,9 @@ private:
 
 std::unique_ptr<kit::Platform> CreateWin32Platform(const std::string& programName, std::string& error) {
     error.clear();
-    // The kit draws in device pixels: no scaling by the system.
-    SetProcessDPIAware();
+    // The kit draws in device pixels at each window's DPI: no scaling by
+    // the system.
+    kit::BecomeDpiAware();
     if (!kit::Win32TopLevelWindow::RegisterWindowClass(error)) {
         error = kit::MessagePrefix(programName) + error;
         return nullptr;

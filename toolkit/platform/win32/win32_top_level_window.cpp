@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "toolkit/base/dpi.h"
+
 namespace kit {
 namespace {
 
@@ -72,16 +74,40 @@ bool Win32TopLevelWindow::Create(const TopLevelRequest& request, std::string& er
         error = SystemErrorText(GetLastError());
         return false;
     }
+    // The position and size asked for are at 96 dpi; on a screen of another
+    // scale the window takes them scaled, as a DPI-aware program scales its
+    // own.  A hosted window fills its host, whatever the host's scale.
+    dpi_ = DpiOfWindow(hwnd_);
+    if (!hosted_ && dpi_ != kDefaultDpi) {
+        const auto S = [this](int v) { return MulDiv(v, dpi_, kDefaultDpi); };
+        SetWindowPos(hwnd_, nullptr, S(request.x), S(request.y), S(request.outerWidth), S(request.outerHeight),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     const PixelRect client = ClientRect();
     reportedWidth_ = client.Width();
     reportedHeight_ = client.Height();
     return true;
 }
 
-PixelRect Win32TopLevelWindow::ClientRect() const {
+PixelRect Win32TopLevelWindow::DeviceClientRect() const {
     RECT r{};
     if (hwnd_) GetClientRect(hwnd_, &r);
     return {0, 0, r.right - r.left, r.bottom - r.top};
+}
+
+PixelRect Win32TopLevelWindow::ClientRect() const {
+    const PixelRect device = DeviceClientRect();
+    return {0, 0, MulDiv(device.right, kDefaultDpi, dpi_), MulDiv(device.bottom, kDefaultDpi, dpi_)};
+}
+
+int Win32TopLevelWindow::ToClient(int device) const {
+    return static_cast<int>(FloorOver(std::int64_t(device) * kDefaultDpi, dpi_));
+}
+
+void Win32TopLevelWindow::FollowDpi(int dpi) {
+    if (dpi <= 0 || dpi == dpi_) return;
+    dpi_ = dpi;
+    if (PlatformSink* sink = LiveSink()) sink->OnScaleChanged(KitHandle(), dpi);
 }
 
 void Win32TopLevelWindow::ShowPresented(const PresentedPixels::Update& taken) {
@@ -120,7 +146,7 @@ std::optional<Point> Win32TopLevelWindow::ClientPointAt(Point screen) const {
     POINT point{screen.x, screen.y};
     if (!hwnd_ || WindowFromPoint(point) != hwnd_) return std::nullopt;
     ScreenToClient(hwnd_, &point);
-    return Point{point.x, point.y};
+    return Point{ToClient(point.x), ToClient(point.y)};
 }
 
 void Win32TopLevelWindow::Destroy() {
@@ -160,6 +186,19 @@ LRESULT Win32TopLevelWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM l
                 return 0;
             }
             ReportClientSize(LOWORD(lParam), HIWORD(lParam));
+            return 0;
+        // Moved to a monitor of another scale: the kit paints at the new
+        // one, and the window takes the size Windows suggests for it.
+        case WM_DPICHANGED: {
+            FollowDpi(LOWORD(wParam));
+            const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+            if (suggested && !hosted_)
+                SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                             suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case WM_DPICHANGED_AFTERPARENT:  // a hosted window: its host moved
+            FollowDpi(DpiOfWindow(hwnd_));
             return 0;
         case WM_SHOWWINDOW:
             if (!wParam) exposed_ = false;
@@ -239,14 +278,15 @@ void Win32TopLevelWindow::ForwardPointer(PointerAction action, PointerButton but
     PointerEvent pointer;
     pointer.action = action;
     pointer.button = button;
-    pointer.x = SignedLow(lParam);
-    pointer.y = SignedHigh(lParam);
+    pointer.x = ToClient(SignedLow(lParam));
+    pointer.y = ToClient(SignedHigh(lParam));
     pointer.keyFlags = static_cast<std::int64_t>(LOWORD(wParam));  // MK_ bits, as the kit numbers them
     pointer.timeMs = clock_.Monotonic(static_cast<std::uint32_t>(GetMessageTime()));
     if (PlatformSink* sink = LiveSink()) sink->OnPointer(KitHandle(), pointer);
 }
 
-void Win32TopLevelWindow::ReportClientSize(int width, int height) {
+void Win32TopLevelWindow::ReportClientSize(int deviceWidth, int deviceHeight) {
+    const int width = MulDiv(deviceWidth, kDefaultDpi, dpi_), height = MulDiv(deviceHeight, kDefaultDpi, dpi_);
     if (width == reportedWidth_ && height == reportedHeight_) return;
     PlatformSink* sink = LiveSink();
     if (!sink) return;
@@ -265,7 +305,7 @@ void Win32TopLevelWindow::Paint() {
         const PixelRect asked{paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right, paint.rcPaint.bottom};
         CopyToScreen(dc, asked);
         // Client area the kit has not presented yet, after a resize.
-        const PresentedPixels::Uncovered uncovered = Presented().UncoveredIn(ClientRect());
+        const PresentedPixels::Uncovered uncovered = Presented().UncoveredIn(DeviceClientRect());
         HBRUSH background = GetSysColorBrush(COLOR_WINDOW);
         for (const PixelRect& strip : {uncovered.right, uncovered.below}) {
             if (strip.Empty()) continue;

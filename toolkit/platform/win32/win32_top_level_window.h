@@ -24,7 +24,10 @@ public:
     // `error` when Win32 refuses.
     bool Create(const TopLevelRequest& request, std::string& error);
     HWND Native() const { return hwnd_; }
+    // In the kit's client pixels: the window's device pixels at its DPI
+    // scaled back to 96.
     PixelRect ClientRect() const override;
+    int Dpi() const override { return dpi_; }
 
     void Show(int showCommand) override;
     void ShowCursorShape(CursorShape shape) override;
@@ -40,7 +43,11 @@ private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ForwardPointer(PointerAction action, PointerButton button, WPARAM wParam, LPARAM lParam);
-    void ReportClientSize(int width, int height);
+    void ReportClientSize(int width, int height);  // device pixels
+    // The window now shows at `dpi`: the kit paints it again at that scale.
+    void FollowDpi(int dpi);
+    PixelRect DeviceClientRect() const;
+    int ToClient(int device) const;  // a device length or coordinate, floored
     void FocusHost() const;  // a press inside a host's control gives the control focus
     void Paint();
     void CopyToScreen(HDC dc, const PixelRect& area) const;
@@ -52,6 +59,7 @@ private:
     bool trackingLeave_ = false;
     bool inSizeMove_ = false;  // the user drags the frame: a modal loop runs
     bool hosted_ = false;      // a child inside another program's window
+    int dpi_ = 96;
     int reportedWidth_ = 0;
     int reportedHeight_ = 0;
 };
