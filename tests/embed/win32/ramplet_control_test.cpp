@@ -3,6 +3,7 @@
 // its messages and through input as Windows delivers it, its notifications
 // counted by the parent.
 // The kit's headers before windows.h: it defines macros of the kit's names.
+#include "tests/support/expected_picture.h"
 #include "tests/support/fault_probe.h"
 #include "tests/support/stop_share_cases.h"
 #include "toolkit/windowing/window_system.h"
@@ -328,6 +329,67 @@ TEST_F(TwoControls, SetStopsWithACountNoArrayCanHoldIsRefusedAndToldAsAnError) {
     EXPECT_EQ(SendMessageW(upper, RPM_SETSTOPS, 1, reinterpret_cast<LPARAM>(one)), TRUE);
     EXPECT_TRUE(Same(StopsOf(upper), {one[0]}));
     EXPECT_TRUE(Same(StopsOf(lower), {kDefault}));
+}
+
+// A host aware of each monitor's DPI gives the control the device size of
+// 400 x 70 client pixels at its window's DPI, as such a host scales its
+// controls; the control paints the editor in those device pixels by the
+// rule for scaled painting, and a press at the device pixel of a client
+// point acts there.  ctest runs this again in Wine prefixes at 144 and
+// 192 dpi.
+TEST(ControlScale, PaintsAtItsWindowsDpiAndTakesPressesAtDevicePixels) {
+    using SetContext = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+    using GetWindowDpi = UINT(WINAPI*)(HWND);
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    const auto setContext = reinterpret_cast<SetContext>(
+        reinterpret_cast<void*>(GetProcAddress(user32, "SetProcessDpiAwarenessContext")));
+    const auto windowDpi =
+        reinterpret_cast<GetWindowDpi>(reinterpret_cast<void*>(GetProcAddress(user32, "GetDpiForWindow")));
+    ASSERT_TRUE(setContext && windowDpi);
+    setContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    ASSERT_TRUE(Ramplet_Register(instance));
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = instance;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = L"RampletScaledHost";
+    RegisterClassExW(&wc);
+    HWND host = CreateWindowExW(0, L"RampletScaledHost", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1000, 400,
+                                nullptr, nullptr, instance, nullptr);
+    ASSERT_NE(host, nullptr);
+    const int dpi = static_cast<int>(windowDpi(host));
+    const auto S = [dpi](int v) { return MulDiv(v, dpi, 96); };
+    HWND control = CreateWindowExW(0, RAMPLET_CLASS, L"", WS_CHILD | WS_VISIBLE, S(10), S(10), S(400), S(70), host,
+                                   nullptr, instance, nullptr);
+    ASSERT_NE(control, nullptr);
+    PumpPending();
+
+    const kit::Handle kitWindow = KitTopLevelOf(control);
+    ASSERT_NE(kitWindow, 0u);
+    EXPECT_EQ(kit::TheWindowSystem().GetDpiForWindow(kitWindow), dpi);
+    EXPECT_EQ(kit::TheWindowSystem().GetClientRect(kitWindow), (kit::PixelRect{0, 0, 400, 70}));
+    const kit::Surface* shown = kit::TheWindowSystem().GetSurface(kitWindow);
+    ASSERT_NE(shown, nullptr);
+    ExpectedEditor expected{.width = 400, .height = 70, .background = GetSysColor(COLOR_BTNFACE), .gradient = {},
+                            .markers = {{10, RGB(0, 0, 0)}, {388, RGB(255, 255, 255)}}};
+    const std::string diff = ComparePictures(BuildExpectedAtDpi(expected, dpi), *shown);
+    EXPECT_TRUE(diff.empty()) << "at " << dpi << " dpi: " << diff;
+
+    // Client point (124, 55), at the first device pixel that shows it.
+    const int x = (124 * dpi + 95) / 96, y = (55 * dpi + 95) / 96;
+    POINT at{x, y};
+    HWND under = ChildWindowFromPoint(control, at);
+    MapWindowPoints(control, under, &at, 1);
+    PostMessageW(under, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    PostMessageW(under, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    PostMessageW(under, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    ASSERT_TRUE(PumpUntil([&] { return StopsOf(control).size() == 2; }));
+    EXPECT_NEAR(StopsOf(control)[0].share, (124 - 10) / 380.0, 1e-12);
+    DestroyWindow(host);
+    PumpPending();
 }
 
 }  // namespace
