@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "toolkit/base/dpi.h"
 #include "toolkit/base/types.h"
 #include "toolkit/gdi/fill_batch.h"
 #include "toolkit/raster/region.h"
@@ -30,7 +31,7 @@ public:
     Handle brush = 0;
     Handle bitmap = 0;  // memory DC only
     Point position;     // current position, device pixels
-    int dpi = 96;       // the scale of what it draws on: the window's, or its model DC's
+    int dpi = kDefaultDpi;  // the scale of what it draws on: the window's, or its model DC's
 
     // The pixels, as the rasteriser sees them.
     raster::Target Target() const {

@@ -4,6 +4,7 @@
 // call is in toolkit/gdi/api.h.
 #pragma once
 
+#include "toolkit/base/dpi.h"
 #include "toolkit/base/types.h"
 #include "toolkit/gdi/api.h"
 #include "toolkit/raster/region.h"
@@ -14,7 +15,7 @@ namespace kit {
 // A DC drawing on `surface` (owned by the caller, which must outlive the DC)
 // with device (0, 0) at `origin` and drawing limited to `clip`, given in
 // surface pixels, at the surface's scale `dpi`.
-Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip, int dpi = 96);
+Handle CreateSurfaceDC(Surface* surface, Point origin, const Region& clip, int dpi = kDefaultDpi);
 // Every live DC drawing on `surface` follows its new size; the owner calls
 // it after resizing a surface that DCs may be drawing on.
 void SurfaceResized(const Surface& surface);

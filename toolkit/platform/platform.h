@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/base/dpi.h"
 #include "toolkit/base/types.h"
 #include "toolkit/raster/surface.h"
 
@@ -100,7 +101,7 @@ public:
     virtual std::optional<PixelRect> CreateTopLevel(Handle hWnd, const TopLevelRequest& request) = 0;
     virtual void DestroyTopLevel(Handle hWnd) = 0;
     // The dots per inch the native window shows at, once made.
-    virtual int WindowDpi(Handle) { return 96; }
+    virtual int WindowDpi(Handle) { return kDefaultDpi; }
     virtual void ShowTopLevel(Handle hWnd, int showCommand) = 0;
     virtual std::string LastErrorText() = 0;
 

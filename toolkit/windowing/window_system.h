@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/base/dpi.h"
 #include "toolkit/base/types.h"
 #include "toolkit/platform/null_platform.h"
 #include "toolkit/platform/platform.h"
@@ -184,7 +185,7 @@ private:
         bool erase = false;
         bool trackLeave = false;
         std::unique_ptr<Surface> surface;  // top-levels only, in device pixels
-        int dpi = 96;                      // top-levels only
+        int dpi = kDefaultDpi;             // top-levels only
         bool destroying = false;
         unsigned paintsBegun = 0;  // to spot a WM_PAINT answered without painting
         std::function<void(const std::string&)> hostErrorReport;  // top-levels inside a host only
@@ -210,7 +211,7 @@ private:
     Point OriginInTopLevel(Handle hWnd) const;
     // What of the window shows, in top-level pixels at `dpi`: client
     // pixels at 96, the surface's device pixels at the top-level's dpi.
-    Region VisibleRegion(Handle hWnd, int dpi = 96) const;
+    Region VisibleRegion(Handle hWnd, int dpi = kDefaultDpi) const;
     // The window's client area in top-level pixels at `dpi`.
     PixelRect PlacedRect(const Window& w, int dpi) const;
     Handle ChildAt(Handle topLevel, int x, int y) const;

@@ -27,7 +27,7 @@ public:
     void ShowTopLevel(Handle hWnd, int showCommand) final;
     int WindowDpi(Handle hWnd) final {
         const NativeWindow* window = NativeWindowFor(hWnd);
-        return window ? window->Dpi() : 96;
+        return window ? window->Dpi() : kDefaultDpi;
     }
     std::string LastErrorText() final { return lastError_; }
 

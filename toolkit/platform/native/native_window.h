@@ -22,7 +22,7 @@ public:
     // The dots per inch the window shows at: 96 is one device pixel per
     // client pixel.  The kit's pixels are device pixels; everything else
     // (sizes, the pointer) is in client pixels.
-    virtual int Dpi() const { return 96; }
+    virtual int Dpi() const { return kDefaultDpi; }
 
     // A ShowWindow command: SW_HIDE, SW_SHOWNORMAL, SW_SHOWMINIMIZED, ...
     virtual void Show(int showCommand) = 0;
