@@ -37,7 +37,10 @@ bool QtNativeWidget::event(QEvent* event) {
         case QEvent::Leave:
             if (PlatformSink* sink = LiveSink()) sink->OnPointerLeft(KitHandle());
             break;
-        case QEvent::ScreenChangeInternal:  // the widget's window went to another screen
+        // The widget's window went to another screen, or the widget shows
+        // for the first time (made before its host had a screen).
+        case QEvent::ScreenChangeInternal:
+        case QEvent::Show:
             FollowScale();
             break;
         default:
