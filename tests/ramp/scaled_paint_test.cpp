@@ -161,6 +161,18 @@ TEST_P(AtEveryScale, GesturesActOnTheSameStopsAsAt1x) {
     }
 }
 
+// The keyboard's focus cue around the current marker, scaled like the rest.
+TEST_P(AtEveryScale, TheFocusCueFollowsTheRule) {
+    Open(GetParam());
+    SetStops({{0.5, 0x000000, kGrey}, {0.5, kGrey, kWhite}});
+    TheWindowSystem().SendMessage(ramp->hWnd, WM_SETFOCUS, 0, FOCUS_FORWARD);  // by Tab: the cue shows
+    Pump();
+    ExpectedEditor expected{.width = 400, .height = 70, .background = kBackground, .gradient = {},
+                            .markers = {{10, 0}, {199, kGrey}, {388, kWhite}}, .focusCue = 10};
+    const std::string diff = ComparePictures(BuildExpectedAtDpi(expected, GetParam()), Shown());
+    EXPECT_TRUE(diff.empty()) << diff;
+}
+
 INSTANTIATE_TEST_SUITE_P(Dpi, AtEveryScale, ::testing::Values(96, 120, 144, 192, 288));
 
 TEST_F(ScaledPaintTest, TheRuleAt96IsThe1xPicture) {

@@ -72,7 +72,7 @@ kit::Surface BuildExpectedAtDpi(const ExpectedEditor& e, int dpi) {
             for (int x = std::max(left, 0); x < std::min(right, w); ++x) pic.At(x, y) = c;
     };
     for (const ExpectedMarker& m : e.markers) {
-        const int c = dpi == 96 ? kit::nInt(m.column) : static_cast<int>(std::lround(m.column * dpi / 96));
+        const int c = S(kit::nInt(m.column));
         const int a = S(4);
         const int top = strip + S(5), bottom = strip + S(14) + t;
         for (int j = 0; j < S(5) - S(1); ++j) {
@@ -82,6 +82,20 @@ kit::Surface BuildExpectedAtDpi(const ExpectedEditor& e, int dpi) {
         box(c - a, top, c + a + t, bottom, black);
         box(c - a + t, top + t, c + a, bottom - t, grey);
         box(c - a + 2 * t, top + 2 * t, c + a - t, bottom - 2 * t, m.colour);
+    }
+    if (e.focusCue) {
+        // Dots and gaps a line wide, a line off the marker's box.
+        const int c = S(kit::nInt(*e.focusCue)), a = S(4);
+        const int left = c - a - 2 * t, right = c + a + 2 * t;
+        const int top = strip + S(1) - t, bottom = strip + S(14) + t;
+        for (int col = left; col <= right; col += 2 * t) {
+            box(col, top, col + t, top + t, black);
+            box(col, bottom, col + t, bottom + t, black);
+        }
+        for (int row = top + 2 * t; row < bottom; row += 2 * t) {
+            box(left, row, left + t, row + t, black);
+            box(right, row, right + t, row + t, black);
+        }
     }
     const int left = S(10), right = w - S(10), top = S(1);
     box(left, top, right, strip, black);

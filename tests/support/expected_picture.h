@@ -57,11 +57,12 @@ kit::Surface BuildExpected(const ExpectedEditor& e, const kit::Surface* actual =
 // frame's box is columns S(10) to S(W) - S(10) - 1 and rows S(1) to S(T) - 1
 // (T the strip's first row), a ring t wide; the gradient fills what lies
 // inside it, one colour a device column; a marker at stop column x centres
-// on c = x * dpi / 96 rounded: an outer box of columns c - S(4) to
+// on c = S(x truncated): an outer box of columns c - S(4) to
 // c + S(4) + t - 1 and rows S(T) + S(5) to S(T) + S(14) + t - 1, black, a
 // grey ring t wide inside that, the colour within, and a roof of two
 // strokes t wide falling one column a row from row S(T) + S(1) at column c
-// to the box.  The four corners of the frame, S(3) each way, are marked
+// to the box.  The focus cue's dots and gaps are t wide, a line off the
+// box at the sides and below, on the row above the roof's tip.  The four corners of the frame, S(3) each way, are marked
 // kUnchecked: their rounding is the rasteriser's ellipse.
 inline constexpr kit::Colour kUnchecked = 0xFF000000u;
 kit::Surface BuildExpectedAtDpi(const ExpectedEditor& e, int dpi);

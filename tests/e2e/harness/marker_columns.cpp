@@ -18,9 +18,8 @@ std::vector<int> MarkerTipColumns(const kit::Surface& editor, int dpi) {
     };
     for (int x = 0; x < editor.Width(); ++x) {
         if (!dark(x)) continue;
-        // A tip is `line` dark pixels; a tip centred on device column c is
-        // a marker on client column c scaled back, truncated.
-        columns.push_back(static_cast<int>(kit::FloorOver(std::int64_t(x) * kit::kDefaultDpi, dpi)));
+        // A tip is `line` dark pixels, at S(X) for a marker on client column X.
+        columns.push_back(kit::MulDiv(x, kit::kDefaultDpi, dpi));
         for (int k = 1; k < line && x + 1 < editor.Width() && dark(x + 1); ++k) ++x;
     }
     return columns;
