@@ -12,6 +12,8 @@
 
 #include <ramplet/ramplet_control.h>
 
+#include "tests/embed/win32/host_loop.h"
+
 #include <oleacc.h>
 
 #include <algorithm>
@@ -52,28 +54,9 @@ LRESULT CALLBACK HostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-// The host's own loop, run until `done` holds or a generous bound passes.
-template <class Done>
-bool PumpUntil(Done done) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > 5000) return false;
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    }
-    return true;
-}
-
-void PumpPending() {
-    PumpUntil([] {
-        MSG msg;
-        return !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
-    });
-}
+using test::Click;
+using test::PumpPending;
+using test::PumpUntil;
 
 std::vector<RAMPLETSTOP> StopsOf(HWND control) {
     std::vector<RAMPLETSTOP> stops(static_cast<std::size_t>(SendMessageW(control, RPM_GETSTOPCOUNT, 0, 0)));
@@ -182,17 +165,6 @@ protected:
     HWND Make(int id, int top) const {
         return CreateWindowExW(0, RAMPLET_CLASS, L"", WS_CHILD | WS_VISIBLE, 10, top, 400, 70, host,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-    }
-
-    // A press and a release at a pixel of the control, as Windows delivers
-    // them to the window under the pointer there.
-    static void Click(HWND control, int x, int y, UINT down, UINT up, WPARAM held) {
-        POINT at{x, y};
-        HWND under = ChildWindowFromPoint(control, at);
-        MapWindowPoints(control, under, &at, 1);
-        PostMessageW(under, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
-        PostMessageW(under, down, held, MAKELPARAM(at.x, at.y));
-        PostMessageW(under, up, 0, MAKELPARAM(at.x, at.y));
     }
 
     HWND host = nullptr;
@@ -380,12 +352,7 @@ TEST(ControlScale, PaintsAtItsWindowsDpiAndTakesPressesAtDevicePixels) {
 
     // Client point (124, 55), at the first device pixel that shows it.
     const int x = (124 * dpi + 95) / 96, y = (55 * dpi + 95) / 96;
-    POINT at{x, y};
-    HWND under = ChildWindowFromPoint(control, at);
-    MapWindowPoints(control, under, &at, 1);
-    PostMessageW(under, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
-    PostMessageW(under, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    PostMessageW(under, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    Click(control, x, y, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
     ASSERT_TRUE(PumpUntil([&] { return StopsOf(control).size() == 2; }));
     EXPECT_NEAR(StopsOf(control)[0].share, (124 - 10) / 380.0, 1e-12);
     DestroyWindow(host);

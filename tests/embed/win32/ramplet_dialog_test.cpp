@@ -6,10 +6,16 @@
 
 #include <ramplet/ramplet_control.h>
 
+#include "tests/embed/win32/host_loop.h"
+
 #include <iterator>
 #include <vector>
 
 namespace {
+
+using test::Click;
+using test::PumpPending;
+using test::PumpUntil;
 
 constexpr int kDialog = 1;    // the template, in ramplet_dialog.rc
 constexpr int kEditor = 101;  // its control
@@ -25,16 +31,6 @@ struct Dialog {
     bool endOnFinish = false;
 };
 
-// A press and a release at a pixel of the control, posted to the window
-// under that pixel as Windows would deliver them.
-void Click(HWND control, int x, int y, UINT down, UINT up, WPARAM held) {
-    POINT at{x, y};
-    HWND under = ChildWindowFromPoint(control, at);
-    MapWindowPoints(control, under, &at, 1);
-    PostMessageW(under, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
-    PostMessageW(under, down, held, MAKELPARAM(at.x, at.y));
-    PostMessageW(under, up, 0, MAKELPARAM(at.x, at.y));
-}
 void Drag(HWND control, int y, std::initializer_list<int> xs) {
     POINT at{*xs.begin(), y};
     HWND under = ChildWindowFromPoint(control, at);
@@ -97,27 +93,6 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
 // As a library of the program would register it: with its own instance,
 // not the instance of the module whose template names the class.
 HINSTANCE AnotherModule() { return GetModuleHandleW(L"kernel32.dll"); }
-
-template <class Done>
-bool PumpUntil(Done done) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > 5000) return false;
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    }
-    return true;
-}
-void PumpPending() {
-    PumpUntil([] {
-        MSG msg;
-        return !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
-    });
-}
 
 TEST(RampletDialog, AModalDialogFromATemplateMakesAWorkingEditor) {
     ASSERT_TRUE(Ramplet_Register(AnotherModule()));
