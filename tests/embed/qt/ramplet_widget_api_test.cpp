@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include <QColorDialog>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QVariant>
@@ -57,17 +56,7 @@ protected:
 // Answers the colour dialog the double-click opens, with red or a cancel.
 void Recolour(RampletWidget* editor, bool accept) {
     bool answered = false;
-    widget_test::AnswerColourDialog(
-        [accept](QWidget* dialog) {
-            auto* colours = qobject_cast<QColorDialog*>(dialog);
-            colours->setCurrentColor(QColor(255, 0, 0));
-            if (accept) {
-                colours->accept();
-            } else {
-                colours->reject();
-            }
-        },
-        answered);
+    widget_test::AnswerColourDialog([accept](QWidget* dialog) { widget_test::ChooseRed(dialog, accept); }, answered);
     DoubleClick(editor, 199);
     ASSERT_TRUE(ProcessUntil([&] { return answered; }));
 }

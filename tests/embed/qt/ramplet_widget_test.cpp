@@ -192,13 +192,7 @@ TEST_F(TwoEditors, RecolourTellsOfAnAcceptedColourOnlyAndTheDialogBelongsToTheWi
         widget_test::AnswerColourDialog(
             [&](QWidget* dialog) {
                 owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-                auto* colours = qobject_cast<QColorDialog*>(dialog);
-                colours->setCurrentColor(QColor(255, 0, 0));
-                if (accept) {
-                    colours->accept();
-                } else {
-                    colours->reject();
-                }
+                widget_test::ChooseRed(dialog, accept);
             },
             answered);
         DoubleClick(second, 389);

@@ -83,4 +83,14 @@ void AnswerColourDialog(std::function<void(QWidget* dialog)> answer, bool& answe
     timer->start(10);
 }
 
+void ChooseRed(QWidget* dialog, bool accept) {
+    auto* colours = qobject_cast<QColorDialog*>(dialog);
+    colours->setCurrentColor(QColor(255, 0, 0));
+    if (accept) {
+        colours->accept();
+    } else {
+        colours->reject();
+    }
+}
+
 }  // namespace widget_test

@@ -35,4 +35,7 @@ QImage ProgramEditor(int width, int height, const QList<RampletWidget::Stop>& st
 // dialog that never opens leaves `answered` false.
 void AnswerColourDialog(std::function<void(QWidget* dialog)> answer, bool& answered);
 
+// The user's answer to an open colour dialog: red, then OK or Cancel.
+void ChooseRed(QWidget* dialog, bool accept);
+
 }  // namespace widget_test
