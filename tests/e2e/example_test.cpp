@@ -12,26 +12,20 @@
 #include "tests/e2e/harness/expected_editor.h"
 #include "tests/e2e/harness/ramplet_app.h"
 #include "tests/e2e/harness/screen.h"
+#include "tests/e2e/harness/two_editor_host.h"
 #include "tests/e2e/harness/x_session.h"
 
 namespace e2e {
 namespace {
 
-class Example {
+class Example : public TwoEditorHost {
 public:
-    Example() : app_(Launch{.binary = RAMPLET_EXAMPLE, .windowName = "Ramplet example", .programsEditor = false}) {
-        WaitUntil([&] { return FindEditors(app_.Client()).size() == 2; }, kStartTimeout);
-        editors_ = FindEditors(app_.Client());
-        if (editors_.size() != 2) throw std::runtime_error("the two editors did not show\n" + app_.Report());
-        background_ = Capture(editors_[0]).At(0, 0);
-    }
-
-    RampletApp& App() { return app_; }
-    const ScreenRect& Editor(int k) const { return editors_[k]; }
+    Example()
+        : TwoEditorHost(Launch{.binary = RAMPLET_EXAMPLE, .windowName = "Ramplet example", .programsEditor = false}) {}
 
     void HoverAt(int k, int col, int row) const {
-        x::MoveTo(editors_[k].x + col + 1, editors_[k].y + row);
-        x::MoveTo(editors_[k].x + col, editors_[k].y + row);
+        x::MoveTo(Editor(k).x + col + 1, Editor(k).y + row);
+        x::MoveTo(Editor(k).x + col, Editor(k).y + row);
     }
     void ClickAt(int k, int col, int row, int button = 1) const {
         HoverAt(k, col, row);
@@ -42,27 +36,22 @@ public:
         x::DoubleClick(1);
     }
 
-    kit::Surface PictureOf(const Stops& stops) const {
-        ExpectedEditor e = EditorShowing(stops);
-        e.background = background_;
-        return BuildExpected(e);
-    }
+    kit::Surface PictureOf(const Stops& stops) const { return BuildExpected(Showing(stops)); }
 
     // The picture with the focus cue of a keyboard user on the marker at `column`.
     kit::Surface FocusedOn(const Stops& stops, double column) const {
-        ExpectedEditor e = EditorShowing(stops);
-        e.background = background_;
+        ExpectedEditor e = Showing(stops);
         e.focusCue = column;
         return BuildExpected(e);
     }
     ::testing::AssertionResult Shows(int k, const kit::Surface& picture, const std::string& label) {
-        return app_.Shows(editors_[k], picture, label);
+        return App().Shows(Editor(k), picture, label);
     }
 
     // The line under the editor, selected whole and copied, as a person
     // takes its text elsewhere.
     std::string TextUnder(int k) const {
-        const ScreenRect& editor = editors_[k];
+        const ScreenRect& editor = Editor(k);
         x::MoveTo(editor.x + editor.width / 2, editor.y + editor.height + 15);
         x::Click(1);
         x::Key("Home");
@@ -84,13 +73,13 @@ public:
         const Stops expected[2] = {upper, lower};
         for (int k = 0; k < 2; ++k) {
             const std::string which = k == 0 ? "upper" : "lower";
-            if (::testing::AssertionResult shown = app_.Shows(editors_[k], PictureOf(expected[k]), label + ", " + which);
+            if (::testing::AssertionResult shown = App().Shows(Editor(k), PictureOf(expected[k]), label + ", " + which);
                 !shown)
                 return shown;
             const std::string text = TextUnder(k);
             const std::optional<Stops> listed = Parse(text);
             if (!listed) return ::testing::AssertionFailure() << label << ": the " << which << " line reads \"" << text << "\"";
-            if (::testing::AssertionResult same = app_.Shows(editors_[k], PictureOf(*listed), label + ", " + which + " as listed");
+            if (::testing::AssertionResult same = App().Shows(Editor(k), PictureOf(*listed), label + ", " + which + " as listed");
                 !same)
                 return same << "\nthe " << which << " line reads \"" << text << "\"";
         }
@@ -117,10 +106,6 @@ private:
         if (stops.empty()) return std::nullopt;
         return stops;
     }
-
-    RampletApp app_;
-    std::vector<ScreenRect> editors_;
-    kit::Colour background_ = 0;
 };
 
 // The gestures one after the other in each editor, the other one left as

@@ -10,26 +10,19 @@
 #include "tests/e2e/harness/expected_editor.h"
 #include "tests/e2e/harness/ramplet_app.h"
 #include "tests/e2e/harness/screen.h"
+#include "tests/e2e/harness/two_editor_host.h"
 
 namespace e2e {
 namespace {
 
-class Host {
+class Host : public TwoEditorHost {
 public:
     // `what`: what the host lets go (lifetime_host/qt_host.cpp).
     explicit Host(const std::string& what)
-        : app_(Launch{.binary = RAMPLET_LIFETIME_HOST,
-                      .arguments = {what},
-                      .windowName = "Ramplet lifetime host",
-                      .programsEditor = false}) {
-        WaitUntil([&] { return FindEditors(app_.Client()).size() == 2; }, kStartTimeout);
-        editors_ = FindEditors(app_.Client());
-        if (editors_.size() != 2) throw std::runtime_error("the two editors did not show\n" + app_.Report());
-        background_ = Capture(editors_[0]).At(0, 0);
-    }
-
-    RampletApp& App() { return app_; }
-    const ScreenRect& Editor(int k) const { return editors_[k]; }
+        : TwoEditorHost(Launch{.binary = RAMPLET_LIFETIME_HOST,
+                               .arguments = {what},
+                               .windowName = "Ramplet lifetime host",
+                               .programsEditor = false}) {}
 
     void DoubleClickAt(const ScreenRect& editor, int col) const {
         x::MoveTo(editor.x + col + 1, editor.y + kMarkerRow);
@@ -37,26 +30,19 @@ public:
         x::DoubleClick(1);
     }
     ::testing::AssertionResult Shows(const ScreenRect& editor, const Stops& stops, const std::string& label) {
-        ExpectedEditor e = EditorShowing(stops);
-        e.background = background_;
-        return app_.Shows(editor, BuildExpected(e), label);
+        return App().Shows(editor, BuildExpected(Showing(stops)), label);
     }
     bool Printed(const std::string& text) {
-        return WaitUntil([&] { return app_.Stdout().find(text) != std::string::npos; }, kChangeTimeout);
+        return WaitUntil([&] { return App().Stdout().find(text) != std::string::npos; }, kChangeTimeout);
     }
     ::testing::AssertionResult EndsQuietly() {
         x::Key("alt+F4");
-        const auto status = app_.Process().WaitForExit(kChangeTimeout);
-        if (!status) return ::testing::AssertionFailure() << "still running after the close\n" << app_.Report();
-        if (!(*status == ExitStatus{true, 0}) || !app_.Stderr().empty())
-            return ::testing::AssertionFailure() << app_.Report();
+        const auto status = App().Process().WaitForExit(kChangeTimeout);
+        if (!status) return ::testing::AssertionFailure() << "still running after the close\n" << App().Report();
+        if (!(*status == ExitStatus{true, 0}) || !App().Stderr().empty())
+            return ::testing::AssertionFailure() << App().Report();
         return ::testing::AssertionSuccess();
     }
-
-private:
-    RampletApp app_;
-    std::vector<ScreenRect> editors_;
-    kit::Colour background_ = 0;
 };
 
 TEST(LifetimeHost, ItsDialogGoesWithItAndTheOtherEditorsDialogsWork) {
