@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "ramp/ramplet.h"
+#include "tests/ramp/painted_editor.h"
 #include "tests/support/expected_picture.h"
-#include "tests/support/kit_fixture.h"
+#include "toolkit/base/dpi.h"
 #include "toolkit/base/winconst.h"
 #include "toolkit/framework/services.h"
 
@@ -23,36 +24,12 @@ Colour DefaultGrey(int column) {
     return level * 0x010101u;
 }
 
-class PaintTest : public KitFixture {
+class PaintTest : public PaintedEditor {
 protected:
     void SetUp() override {
-        KitFixture::SetUp();
-        platform.windowColour = kBackground;
-        main = TWindow::New({.nTop = 0, .nLeft = 0, .nBottom = 599, .nRight = 799, .lPixel = true});
-        TheWindowSystem().ShowWindow(main->hWnd, SW_SHOWNORMAL);
-        ramp = TRamplet::New();
-        Pump();
+        PaintedEditor::SetUp();
+        Open(kBackground, kDefaultDpi);
     }
-
-    // What the screen shows of the editor.
-    Surface Shown() const {
-        const PixelRect r = TheWindowSystem().GetWindowRect(ramp->hWnd);
-        Surface s(r.Width(), r.Height());
-        for (int y = 0; y < r.Height(); ++y)
-            for (int x = 0; x < r.Width(); ++x) s.At(x, y) = Screen(main->hWnd, r.left + x, r.top + y);
-        return s;
-    }
-
-    void SetStops(const std::vector<std::tuple<double, Colour, Colour>>& stops) {
-        ramp->aInks.clear();
-        for (const auto& [fraction, start, end] : stops) ramp->AddInk(fraction, start, end);
-        ramp->aGradOut = ramp->BuildGradientArray();
-        ramp->Refresh();
-        Pump();
-    }
-
-    std::unique_ptr<TWindow> main;
-    std::unique_ptr<TRamplet> ramp;
 };
 
 TEST_F(PaintTest, DefaultPictureMatchesTheRules) {

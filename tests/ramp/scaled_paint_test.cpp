@@ -7,8 +7,8 @@
 #include <set>
 
 #include "ramp/ramplet.h"
+#include "tests/ramp/painted_editor.h"
 #include "tests/support/expected_picture.h"
-#include "tests/support/kit_fixture.h"
 #include "toolkit/base/dpi.h"
 #include "toolkit/base/winconst.h"
 
@@ -31,16 +31,9 @@ std::function<Colour(int)> DefaultGrey(int left, int right) {
     };
 }
 
-class ScaledPaintTest : public KitFixture {
+class ScaledPaintTest : public PaintedEditor {
 protected:
-    void Open(int dpi) {
-        platform.windowColour = kBackground;
-        platform.dpi = dpi;
-        main = TWindow::New({.nTop = 0, .nLeft = 0, .nBottom = 599, .nRight = 799, .lPixel = true});
-        TheWindowSystem().ShowWindow(main->hWnd, SW_SHOWNORMAL);
-        ramp = TRamplet::New();
-        Pump();
-    }
+    void Open(int dpi) { PaintedEditor::Open(kBackground, dpi); }
 
     // Back to no window at all, for another Open.
     void Close() {
@@ -48,25 +41,6 @@ protected:
         main.reset();
         KitFixture::TearDown();
         KitFixture::SetUp();
-    }
-
-    // What the screen shows of the editor, in device pixels.
-    Surface Shown() const {
-        const int dpi = TheWindowSystem().GetDpiForWindow(ramp->hWnd);
-        const PixelRect r = TheWindowSystem().GetWindowRect(ramp->hWnd);
-        const int left = ToDevice(r.left, dpi), top = ToDevice(r.top, dpi);
-        Surface s(ToDevice(r.Width(), dpi), ToDevice(r.Height(), dpi));
-        for (int y = 0; y < s.Height(); ++y)
-            for (int x = 0; x < s.Width(); ++x) s.At(x, y) = Screen(main->hWnd, left + x, top + y);
-        return s;
-    }
-
-    void SetStops(const std::vector<std::tuple<double, Colour, Colour>>& stops) {
-        ramp->aInks.clear();
-        for (const auto& [fraction, start, end] : stops) ramp->AddInk(fraction, start, end);
-        ramp->aGradOut = ramp->BuildGradientArray();
-        ramp->Refresh();
-        Pump();
     }
 
     // The native pointer at the editor's client pixel (x, y).
@@ -77,8 +51,6 @@ protected:
         Pump();
     }
 
-    std::unique_ptr<TWindow> main;
-    std::unique_ptr<TRamplet> ramp;
     std::uint64_t time_ = 100000;
 };
 
