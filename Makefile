@@ -15,9 +15,10 @@ MAKEFLAGS += --no-print-directory
 
 # What building and running the program needs: cmake, compiler and make;
 # Qt 6 Widgets for the window kit's backend (its CMake files want the
-# OpenGL headers), and Qt's Designer interfaces for the component's Designer
+# OpenGL headers), xcb's headers to hear of a window destroyed from outside,
+# and Qt's Designer interfaces for the component's Designer
 # plugin.
-RUN_PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev qt6-tools-dev
+RUN_PACKAGES := cmake g++ make pkg-config qt6-base-dev libgl-dev qt6-tools-dev libxcb1-dev
 # What the tests add: GoogleTest for tests/; Google Benchmark for bench/;
 # Xvfb and xauth for the tests that need a real X server, dbus-daemon for
 # the session bus each of those servers gets; QUiLoader's OpenGL module for

@@ -19,6 +19,7 @@ struct RecordingSink : kit::PlatformSink {
     std::vector<int> scales;  // dpi
     std::vector<kit::Handle> exposures;
     std::vector<kit::Handle> closeRequests;
+    std::vector<kit::Handle> destructions;
     int pumps = 0;
     std::function<void(kit::Handle)> onPointerLeft;
     std::function<void(kit::Handle)> onCloseRequested;
@@ -38,6 +39,7 @@ struct RecordingSink : kit::PlatformSink {
         closeRequests.push_back(topLevel);
         if (onCloseRequested) onCloseRequested(topLevel);
     }
+    void OnDestroyed(kit::Handle topLevel) override { destructions.push_back(topLevel); }
     void PumpMessages() override {
         ++pumps;
         if (onPump) onPump();

@@ -87,6 +87,8 @@ public:
     virtual void OnScaleChanged(Handle topLevel, int dpi) = 0;
     virtual void OnExposed(Handle topLevel) = 0;
     virtual void OnCloseRequested(Handle topLevel) = 0;
+    // The native window was destroyed from outside the program.
+    virtual void OnDestroyed(Handle topLevel) = 0;
     // Dispatches what the kit has queued; a backend's nested modal loop
     // calls it so that windows keep receiving paint and leave messages.
     virtual void PumpMessages() = 0;

@@ -109,4 +109,12 @@ void WindowSystem::OnCloseRequested(Handle topLevel) {
     });
 }
 
+// Nothing is left to ask: the window goes as a close that was agreed to
+// would take it.
+void WindowSystem::OnDestroyed(Handle topLevel) {
+    FromPlatform(topLevel, [&] {
+        if (Find(topLevel)) DestroyWindow(topLevel);
+    });
+}
+
 }  // namespace kit

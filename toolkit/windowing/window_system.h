@@ -137,6 +137,7 @@ public:
     void OnScaleChanged(Handle topLevel, int dpi) override;
     void OnExposed(Handle topLevel) override;
     void OnCloseRequested(Handle topLevel) override;
+    void OnDestroyed(Handle topLevel) override;
     void PumpMessages() override;
 
     // Control ids: one counter for all controls, the first is 101.

@@ -192,6 +192,7 @@ void Key(const std::string& keys) { Tell({"xdotool", "key", keys}); }
 void Type(const std::string& text) { Tell({"xdotool", "type", "--delay", "15", text}); }
 void Minimise(XWindow window) { Tell({"xdotool", "windowminimize", "--sync", std::to_string(window)}); }
 void Activate(XWindow window) { Tell({"xdotool", "windowactivate", "--sync", std::to_string(window)}); }
+void DestroyWindow(XWindow window) { Tell({"xdotool", "windowclose", std::to_string(window)}); }
 void Resize(XWindow window, int width, int height) {
     Tell({"xdotool", "windowsize", "--sync", std::to_string(window), std::to_string(width), std::to_string(height)});
 }

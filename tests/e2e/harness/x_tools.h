@@ -76,6 +76,9 @@ void Minimise(XWindow window);
 void Activate(XWindow window);
 // Asks the window manager for a new client size, as a program may.
 void Resize(XWindow window, int width, int height);
+// Destroys the window from outside its program (XDestroyWindow), as
+// `xdotool windowclose` does.
+void DestroyWindow(XWindow window);
 
 }  // namespace x
 }  // namespace e2e

@@ -31,6 +31,7 @@ public:
         kit_.OnExposed(topLevel);
     }
     void OnCloseRequested(kit::Handle topLevel) override { kit_.OnCloseRequested(topLevel); }
+    void OnDestroyed(kit::Handle topLevel) override { kit_.OnDestroyed(topLevel); }
     void PumpMessages() override { kit_.PumpMessages(); }
 
 private:

@@ -12,7 +12,8 @@
 //   moves outside the window while a button is held;
 // - client resizes, exposure after being hidden or minimised, and close
 //   requests (close box, window menu, and Alt+F4 where no window manager
-//   turns it into one);
+//   turns it into one), and on X a window destroyed by another program,
+//   which the kit takes as gone;
 // - the arrow and hand cursors, the beep, the double-click time and the
 //   window and text colours of the desktop's palette;
 // - the modal colour dialog and error dialog, during which the kit keeps

@@ -80,6 +80,10 @@ QtTopLevelWindow::QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopL
 
     create();
     if (QWindow* window = windowHandle()) window->installEventFilter(this);
+    // Destroyed by another program, the window is gone as after a close.
+    destroyWatch_ = std::make_unique<QtXDestroyWatch>(static_cast<unsigned long>(winId()), [this] {
+        if (PlatformSink* sink = LiveSink()) sink->OnDestroyed(KitHandle());
+    });
     FollowScale();  // the screen it was made on
 }
 

@@ -2,12 +2,15 @@
 // pixels the kit presents and passes native input on to the kit's sink.
 #pragma once
 
+#include <memory>
+
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
 
 #include "toolkit/platform/platform.h"
 #include "toolkit/platform/qt/qt_native_widget.h"
+#include "toolkit/platform/qt/qt_x_destroy_watch.h"
 
 namespace kit {
 
@@ -56,6 +59,7 @@ private:
     bool frameCheckPending_ = false;
     bool exposed_ = false;
     QSize reportedSize_;
+    std::unique_ptr<QtXDestroyWatch> destroyWatch_;
 };
 
 }  // namespace kit
