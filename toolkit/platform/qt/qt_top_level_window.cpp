@@ -82,6 +82,7 @@ QtTopLevelWindow::QtTopLevelWindow(QtPlatform& platform, Handle hWnd, const TopL
     if (QWindow* window = windowHandle()) window->installEventFilter(this);
     // Destroyed by another program, the window is gone as after a close.
     destroyWatch_ = std::make_unique<QtXDestroyWatch>(static_cast<unsigned long>(winId()), [this] {
+        QtPlatform::BusyScope busy(Backend());  // the watch runs this; it must outlive the call
         if (PlatformSink* sink = LiveSink()) sink->OnDestroyed(KitHandle());
     });
     FollowScale();  // the screen it was made on
