@@ -32,6 +32,7 @@ kit::Result TRamplet::HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std:
     const std::uint64_t replacements = nReplacements_;
     const int current = CurrentMarker();
     const bool focused = lFocused_;
+    const bool cueShown = ShowsFocusCue();
     // A handler that runs a message loop of its own (the colour dialog's)
     // may see its window destroyed meanwhile, and the editor deleted with
     // it: once the window is gone, nothing of the editor is touched.
@@ -59,6 +60,9 @@ kit::Result TRamplet::HandleEvent(std::uint32_t nMsg, std::int64_t nWParam, std:
                                             : kit::TControl::HandleEvent(nMsg, nWParam, nLParam);
     }
     if (gone()) return result;
+    // A handler may hide the focus cue, or move it, with no edit that
+    // repaints (a press on a marker): the picture follows it all the same.
+    if (ShowsFocusCue() != cueShown || (cueShown && CurrentMarker() != current)) Refresh();
 
     // What the user's message did to the stops.  Stops replaced through
     // SetStops meanwhile are the host's, and SetStops ended any hold.

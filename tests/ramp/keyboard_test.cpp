@@ -291,6 +291,15 @@ TEST_F(KeyboardTest, TheCueIsADottedRectangleAroundTheCurrentMarkerOnlyOnceAKeyC
     EXPECT_EQ(ramp->CurrentMarker(), 2) << "and makes the marker pressed current";
     Key(VK_TAB, MK_SHIFT);
     EXPECT_EQ(differences(), dots(85));
+    // Presses that edit nothing, and so repaint nothing of their own.
+    for (const auto& [col, row] : {std::pair{150, 20}, std::pair{10, 55}}) {
+        Key(VK_TAB);
+        Key(VK_TAB, MK_SHIFT);
+        EXPECT_EQ(differences(), dots(85));
+        RightPress(col, row);
+        Pump();
+        EXPECT_TRUE(differences().empty()) << "a right press at " << col << ", " << row << " hides it";
+    }
     TheWindowSystem().SendMessage(ramp->hWnd, WM_KILLFOCUS, 0, 0);
     Pump();
     EXPECT_TRUE(differences().empty()) << "without focus no cue";
