@@ -108,22 +108,12 @@ int HostedEditor::CurrentMarker() const { return ramp_->CurrentMarker(); }
 bool HostedEditor::HasFocus() const { return ramp_->HasFocus(); }
 
 bool HostedEditor::SetMarkerPercent(int marker, double percent) {
-    const std::vector<RampletStop> before = ramp_->GetStops();
     try {
-        if (!ramp_->MoveMarkerTo(marker, percent / 100)) return false;
+        return ramp_->MoveMarkerTo(marker, percent / 100);
     } catch (...) {
         ReportError(kit::ErrorHandler::ErrorText(std::current_exception()));
         return false;
     }
-    if (ramp_->GetStops() != before) {
-        // One whole gesture; the first call may delete the editor.
-        const std::function<void()> changed = onChanged;
-        const std::function<void()> finished = onEditFinished;
-        const std::weak_ptr<void> alive = alive_;
-        if (changed) changed();
-        if (finished && !alive.expired()) finished();
-    }
-    return true;
 }
 
 void HostedEditor::SetBackground(kit::Colour colour) { window_->SetBackground(colour); }

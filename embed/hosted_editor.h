@@ -84,7 +84,6 @@ private:
     void ReportError(const std::string& text);
 
     std::unique_ptr<kit::THostWindow> window_;
-    std::shared_ptr<void> alive_ = std::make_shared<int>();  // gone with the editor
     std::unique_ptr<TRamplet> ramp_;
 };
 

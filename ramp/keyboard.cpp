@@ -65,7 +65,12 @@ kit::Result TRamplet::LostFocus() {
 
 bool TRamplet::MoveMarkerTo(int nMarker, double fraction) {
     if (nMarker <= 0 || nMarker >= MarkerCount() - 1 || !std::isfinite(fraction)) return false;
+    const std::vector<RampletStop> before = GetStops();
     MoveBoundary(nMarker, fraction);
+    // One whole gesture of the user's, as a key's edit is; telling may
+    // delete the editor, so nothing of it is touched after.
+    const bool edited = GetStops() != before;
+    TellUser(edited, edited);
     return true;
 }
 

@@ -69,7 +69,8 @@ public:
     // Tab only while a marker is left that way, Escape only in a drag.
     bool WantsKey(int nKey, std::int64_t nKeyFlags) const;
     // Moves an inner marker's boundary towards `fraction` of the bar, as far
-    // as a drag may take it; false for an end marker or one not there.
+    // as a drag may take it, told as one whole gesture of the user's; false
+    // for an end marker or one not there.
     bool MoveMarkerTo(int nMarker, double fraction);
     // Which way Page Up moves the current boundary: the platform's own
     // slider's way (a trackbar's towards the left end).
