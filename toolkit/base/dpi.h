@@ -29,25 +29,34 @@ constexpr int MulDiv(int number, int numerator, int denominator) {
 
 // A client length at `dpi`.
 constexpr int ToDevice(int length, int dpi) { return dpi == kDefaultDpi ? length : MulDiv(length, dpi, kDefaultDpi); }
+// A device length at `dpi` in client pixels, rounded as MulDiv rounds.
+constexpr int ToClient(int length, int dpi) { return MulDiv(length, kDefaultDpi, dpi); }
 
 // floor(a / b) and ceil(a / b) for b > 0.
 constexpr std::int64_t FloorOver(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 constexpr std::int64_t CeilOver(std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -(-a / b); }
 
-// The device pixels a client rectangle touches: its edges scaled outward.
-inline PixelRect DeviceCover(const PixelRect& r, int dpi) {
-    if (dpi == kDefaultDpi || dpi <= 0) return r;
-    const auto down = [dpi](int v) { return PixelRect::Clamp(FloorOver(std::int64_t(v) * dpi, kDefaultDpi)); };
-    const auto up = [dpi](int v) { return PixelRect::Clamp(CeilOver(std::int64_t(v) * dpi, kDefaultDpi)); };
+// The client pixel a device pixel lies in, at `dpi`.
+constexpr int ClientPixelOf(int device, int dpi) {
+    return static_cast<int>(FloorOver(std::int64_t(device) * kDefaultDpi, dpi));
+}
+
+// The pixels of the other kind that a rectangle touches, its edges scaled
+// by numerator / denominator outward.
+inline PixelRect CoverScaled(const PixelRect& r, int numerator, int denominator) {
+    const auto down = [=](int v) { return PixelRect::Clamp(FloorOver(std::int64_t(v) * numerator, denominator)); };
+    const auto up = [=](int v) { return PixelRect::Clamp(CeilOver(std::int64_t(v) * numerator, denominator)); };
     return {down(r.left), down(r.top), up(r.right), up(r.bottom)};
+}
+
+// The device pixels a client rectangle touches.
+inline PixelRect DeviceCover(const PixelRect& r, int dpi) {
+    return dpi == kDefaultDpi || dpi <= 0 ? r : CoverScaled(r, dpi, kDefaultDpi);
 }
 
 // The client pixels a device rectangle touches, the other way round.
 inline PixelRect ClientCover(const PixelRect& r, int dpi) {
-    if (dpi == kDefaultDpi || dpi <= 0) return r;
-    const auto down = [dpi](int v) { return PixelRect::Clamp(FloorOver(std::int64_t(v) * kDefaultDpi, dpi)); };
-    const auto up = [dpi](int v) { return PixelRect::Clamp(CeilOver(std::int64_t(v) * kDefaultDpi, dpi)); };
-    return {down(r.left), down(r.top), up(r.right), up(r.bottom)};
+    return dpi == kDefaultDpi || dpi <= 0 ? r : CoverScaled(r, kDefaultDpi, dpi);
 }
 
 }  // namespace kit

@@ -71,8 +71,7 @@ void QtNativeWidget::PaintDevicePixels(QPainter& painter, const QRegion& region,
     const int dpi = paintedDpi_;
     // The background first, under every client pixel the kit's pixels do
     // not cover whole; they are drawn over it.
-    const QRect covered(0, 0, static_cast<int>(FloorOver(std::int64_t(width) * kDefaultDpi, dpi)),
-                        static_cast<int>(FloorOver(std::int64_t(height) * kDefaultDpi, dpi)));
+    const QRect covered(0, 0, ClientPixelOf(width, dpi), ClientPixelOf(height, dpi));
     for (const QRect& r : region - QRegion(covered)) painter.fillRect(r, background);
     const double ratio = double(dpi) / kDefaultDpi;
     const PixelRect bounds{0, 0, width, height};

@@ -79,7 +79,7 @@ bool Win32TopLevelWindow::Create(const TopLevelRequest& request, std::string& er
     // own.  A hosted window fills its host, whatever the host's scale.
     dpi_ = DpiOfWindow(hwnd_);
     if (!hosted_ && dpi_ != kDefaultDpi) {
-        const auto S = [this](int v) { return MulDiv(v, dpi_, kDefaultDpi); };
+        const auto S = [this](int v) { return ToDevice(v, dpi_); };
         SetWindowPos(hwnd_, nullptr, S(request.x), S(request.y), S(request.outerWidth), S(request.outerHeight),
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -97,11 +97,11 @@ PixelRect Win32TopLevelWindow::DeviceClientRect() const {
 
 PixelRect Win32TopLevelWindow::ClientRect() const {
     const PixelRect device = DeviceClientRect();
-    return {0, 0, MulDiv(device.right, kDefaultDpi, dpi_), MulDiv(device.bottom, kDefaultDpi, dpi_)};
+    return {0, 0, kit::ToClient(device.right, dpi_), kit::ToClient(device.bottom, dpi_)};
 }
 
 int Win32TopLevelWindow::ToClient(int device) const {
-    return static_cast<int>(FloorOver(std::int64_t(device) * kDefaultDpi, dpi_));
+    return ClientPixelOf(device, dpi_);
 }
 
 void Win32TopLevelWindow::FollowDpi(int dpi) {
@@ -286,7 +286,7 @@ void Win32TopLevelWindow::ForwardPointer(PointerAction action, PointerButton but
 }
 
 void Win32TopLevelWindow::ReportClientSize(int deviceWidth, int deviceHeight) {
-    const int width = MulDiv(deviceWidth, kDefaultDpi, dpi_), height = MulDiv(deviceHeight, kDefaultDpi, dpi_);
+    const int width = kit::ToClient(deviceWidth, dpi_), height = kit::ToClient(deviceHeight, dpi_);
     if (width == reportedWidth_ && height == reportedHeight_) return;
     PlatformSink* sink = LiveSink();
     if (!sink) return;
